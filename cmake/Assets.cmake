@@ -1,0 +1,28 @@
+# Rasterises every SVG under assets/images into build/assets/images at 32 pixels per world
+# unit (the SVGs are drawn in world units), and copies the font.
+set(GLOWCRATER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
+set(GLOWCRATER_PIXELS_PER_UNIT 32)
+
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+file(GLOB_RECURSE SVG_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*.svg)
+set(PNG_OUTPUTS)
+foreach(svg ${SVG_SOURCES})
+  get_filename_component(stem ${svg} NAME_WE)
+  set(png ${GLOWCRATER_ASSET_DIR}/images/${stem}.png)
+  add_custom_command(OUTPUT ${png}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOWCRATER_ASSET_DIR}/images
+    COMMAND ${RSVG_CONVERT} -z ${GLOWCRATER_PIXELS_PER_UNIT} -o ${png} ${svg}
+    DEPENDS ${svg} VERBATIM)
+  list(APPEND PNG_OUTPUTS ${png})
+endforeach()
+
+set(FONT_SOURCE /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)
+set(FONT_OUTPUT ${GLOWCRATER_ASSET_DIR}/fonts/Quicksand-Bold.ttf)
+if(NOT EXISTS ${FONT_SOURCE})
+  message(FATAL_ERROR "Quicksand font missing: install the Debian package fonts-quicksand")
+endif()
+add_custom_command(OUTPUT ${FONT_OUTPUT}
+  COMMAND ${CMAKE_COMMAND} -E copy ${FONT_SOURCE} ${FONT_OUTPUT}
+  DEPENDS ${FONT_SOURCE} VERBATIM)
+
+add_custom_target(assets ALL DEPENDS ${PNG_OUTPUTS} ${FONT_OUTPUT})

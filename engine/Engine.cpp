@@ -1,0 +1,154 @@
+#include "engine/Engine.h"
+
+#include <algorithm>
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Button.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+
+Engine::Engine(const EngineConfig& config)
+    : config_(config),
+      screen_(config.screen),
+      audio_(AudioDevice::open(config.audio, config.wavPath)),
+      scenes_(*this) {}
+
+Engine::~Engine() = default;
+
+void Engine::setApplicationPaused(bool paused) {
+    if (paused == appPaused_) return;
+    appPaused_ = paused;
+    pauseEvents_.push_back(paused);
+}
+
+void Engine::frame(float frameTime) {
+    const int loadsBefore = scenes_.loadCount();
+    time_.deltaTime = frameTime;
+    time_.realtimeSinceStartup += frameTime;
+    time_.time += frameTime;
+    time_.timeSinceLevelLoad += frameTime;
+    ++time_.frameCount;
+
+    input_.beginFrame();
+    Scene& kept = scenes_.kept();
+    Scene* scene = scenes_.current();
+
+    for (bool p : pauseEvents_) {
+        kept.applicationPause(p);
+        if (scene) scene->applicationPause(p);
+    }
+    pauseEvents_.clear();
+
+    kept.runPendingStarts();
+    if (scene) scene->runPendingStarts();
+
+    const int steps = clock_.advance(frameTime, time_.fixedDeltaTime);
+    for (int i = 0; i < steps; ++i) fixedStep();
+
+    kept.runPendingStarts();
+    if (scene) scene->runPendingStarts();
+
+    clickButtons();
+
+    const float dt = time_.deltaTime;
+    kept.update();
+    if (scene) scene->update();
+    time_.deltaTime = dt;
+
+    kept.flushDestroyed();
+    if (scene) scene->flushDestroyed();
+    if (scenes_.applyPendingLoad()) time_.timeSinceLevelLoad = 0.f;
+    if (scenes_.loadCount() != loadsBefore) pressed_.clear();
+
+    audio_->advance(frameTime);
+}
+
+void Engine::fixedStep() {
+    Scene& kept = scenes_.kept();
+    Scene* scene = scenes_.current();
+    time_.inFixedStep = true;
+    const float frameDt = time_.deltaTime;
+    time_.deltaTime = time_.fixedDeltaTime;
+    kept.fixedUpdate();
+    if (scene) {
+        scene->fixedUpdate();
+        if (PhysicsWorld* world = scene->physicsIfAny()) {
+            world->step(time_.fixedDeltaTime);
+            world->deliverContacts();
+        }
+    }
+    time_.deltaTime = frameDt;
+    time_.inFixedStep = false;
+}
+
+Camera* Engine::mainCamera() {
+    if (Scene* s = scenes_.current()) {
+        if (Camera* c = s->mainCamera()) return c;
+    }
+    return scenes_.kept().mainCamera();
+}
+
+namespace {
+// Buttons in drawing order: the last one is on top.
+std::vector<Button*> shownButtons(Engine& engine) {
+    std::vector<std::pair<int, Button*>> list;
+    auto collect = [&](Scene& s) {
+        s.forEachObject([&](GameObject& o) {
+            if (auto* b = o.getComponent<Button>(); b && b->shown()) {
+                const Canvas* c = canvasOf(o);
+                list.push_back({c ? c->sortingOrder : 0, b});
+            }
+        });
+    };
+    if (Scene* s = engine.scenes().current()) collect(*s);
+    collect(engine.scenes().kept());
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<Button*> out;
+    for (auto& [order, b] : list) out.push_back(b);
+    return out;
+}
+}  // namespace
+
+Button* Engine::buttonAt(Vec2 pixels) {
+    Camera* cam = mainCamera();
+    if (!cam) return nullptr;
+    const Vec3 world = cam->screenToWorld(pixels);
+    auto buttons = shownButtons(*this);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if ((*it)->contains(world)) return *it;
+    }
+    return nullptr;
+}
+
+Button* Engine::findButton(const std::string& binding) {
+    auto buttons = shownButtons(*this);
+    for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if ((*it)->binding == binding) return *it;
+    }
+    return nullptr;
+}
+
+void Engine::clickButtons() {
+    for (const PointerPress& p : input_.presses()) {
+        if (p.kind == PointerPress::Kind::Down) {
+            std::erase_if(pressed_, [&](const Pressed& e) { return e.pointer == p.pointer; });
+            if (Button* b = buttonAt(p.position)) pressed_.push_back({p.pointer, b});
+            continue;
+        }
+        auto it = std::find_if(pressed_.begin(), pressed_.end(),
+                               [&](const Pressed& e) { return e.pointer == p.pointer; });
+        if (it == pressed_.end()) continue;
+        Button* down = it->button;
+        pressed_.erase(it);
+        Button* up = buttonAt(p.position);
+        if (up && up == down && up->onClick) up->onClick();
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,90 @@
+#pragma once
+// The engine: time, input, screen, audio, platform and scenes, and the frame that ties them:
+//   input -> pending starts -> fixed steps (behaviours, physics, trigger contacts)
+//   -> pending starts -> button clicks -> frame calls -> destruction and scene loads.
+// Rendering is the caller's: the main loop draws after each frame.
+
+#include <memory>
+#include <string>
+
+#include "engine/core/SceneManager.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/Screen.h"
+
+namespace engine {
+
+class AudioDevice;
+class Button;
+class Camera;
+
+struct EngineConfig {
+    Screen screen;
+    // Audio: "device" (the system's), "loopback" (mixed in step with the frames, optionally
+    // written to wavPath) or "none".
+    std::string audio = "device";
+    std::string wavPath;
+    bool development = false;
+};
+
+class Engine {
+public:
+    explicit Engine(const EngineConfig& config = {});
+    ~Engine();
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+
+    Time& time() { return time_; }
+    Input& input() { return input_; }
+    Screen& screen() { return screen_; }
+    AudioDevice& audio() { return *audio_; }
+    Platform& platform() { return platform_; }
+    SceneManager& scenes() { return scenes_; }
+    const EngineConfig& config() const { return config_; }
+
+    void registerScene(const std::string& name, SceneBuilder builder) {
+        scenes_.registerScene(name, std::move(builder));
+    }
+    void setTargetFrameRate(int fps) { time_.targetFrameRate = fps; }
+    void setFixedDeltaTime(float step) { time_.fixedDeltaTime = step; }
+
+    // One whole frame of frameTime seconds.
+    void frame(float frameTime);
+    // Application paused or resumed (window hidden, app in background): behaviours hear it at
+    // the start of the next frame.
+    void setApplicationPaused(bool paused);
+    bool applicationPaused() const { return appPaused_; }
+
+    void quit() { platform_.quit(); }
+    bool quitRequested() const { return platform_.quitRequested(); }
+
+    // The current scene's camera, or the kept scene's when the current one has none.
+    Camera* mainCamera();
+    // The shown button bound under this name (topmost if several), or null.
+    Button* findButton(const std::string& binding);
+
+private:
+    void fixedStep();
+    void clickButtons();
+    Button* buttonAt(Vec2 pixels);
+
+    EngineConfig config_;
+    Time time_;
+    FrameClock clock_;
+    Input input_;
+    Screen screen_;
+    Platform platform_;
+    std::unique_ptr<AudioDevice> audio_;
+    SceneManager scenes_;
+    bool appPaused_ = false;
+    std::vector<bool> pauseEvents_;
+    struct Pressed {
+        int pointer;
+        Button* button;
+    };
+    std::vector<Pressed> pressed_;
+    std::string pressedScene_;
+};
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#include "engine/core/Transform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+
+namespace engine {
+
+Transform* Transform::parent() const {
+    GameObject* p = owner_.parent();
+    return p ? &p->transform() : nullptr;
+}
+
+void Transform::touched() {
+    ++revision_;
+    for (int i = 0; i < owner_.childCount(); ++i) owner_.child(i)->transform().touched();
+}
+
+void Transform::setLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    touched();
+}
+void Transform::setLocalRotation(float degrees) {
+    localRotation_ = degrees;
+    touched();
+}
+void Transform::setLocalScale(Vec3 s) {
+    localScale_ = s;
+    touched();
+}
+
+Vec3 Transform::transformPoint(Vec3 local) const {
+    const Vec3 s = lossyScale();
+    const float r = rotation() * math::kDeg2Rad;
+    const float c = std::cos(r), sn = std::sin(r);
+    const float x = local.x * s.x, y = local.y * s.y;
+    const Vec3 o = position();
+    return {o.x + c * x - sn * y, o.y + sn * x + c * y, o.z + local.z * s.z};
+}
+
+Vec3 Transform::inverseTransformPoint(Vec3 world) const {
+    const Vec3 s = lossyScale();
+    const float r = -rotation() * math::kDeg2Rad;
+    const float c = std::cos(r), sn = std::sin(r);
+    const Vec3 d = world - position();
+    const float x = c * d.x - sn * d.y, y = sn * d.x + c * d.y;
+    auto safe = [](float v, float k) { return k == 0.f ? 0.f : v / k; };
+    return {safe(x, s.x), safe(y, s.y), safe(d.z, s.z)};
+}
+
+Vec3 Transform::position() const {
+    const Transform* p = parent();
+    return p ? p->transformPoint(localPosition_) : localPosition_;
+}
+
+void Transform::setPosition(Vec3 world) {
+    const Transform* p = parent();
+    setLocalPosition(p ? p->inverseTransformPoint(world) : world);
+}
+
+float Transform::rotation() const {
+    const Transform* p = parent();
+    return p ? p->rotation() + localRotation_ : localRotation_;
+}
+
+void Transform::setRotation(float worldDegrees) {
+    const Transform* p = parent();
+    setLocalRotation(p ? worldDegrees - p->rotation() : worldDegrees);
+}
+
+Vec3 Transform::lossyScale() const {
+    const Transform* p = parent();
+    if (!p) return localScale_;
+    const Vec3 ps = p->lossyScale();
+    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/input/Input.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Input::beginFrame() {
+    // Fingers that ended last frame leave the list now.
+    std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
+    for (auto& f : fingers_) {
+        f.framePos = f.pos;
+        f.began = f.moved = false;
+    }
+    touches_.clear();
+    presses_.clear();
+    mouseDown_ = mouseUp_ = back_ = false;
+
+    auto find = [&](int id) -> Finger* {
+        for (auto& f : fingers_) {
+            if (f.id == id && !f.ended && !f.canceled) return &f;
+        }
+        return nullptr;
+    };
+
+    for (const RawInput& e : queue_) {
+        switch (e.kind) {
+            case RawKind::TouchDown:
+                if (Finger* f = find(e.fingerId)) {
+                    f->pos = e.position;  // a repeated down is a move
+                    f->moved = true;
+                } else {
+                    fingers_.push_back({e.fingerId, e.position, e.position, true, false, false, false});
+                }
+                presses_.push_back({PointerPress::Kind::Down, e.fingerId, e.position});
+                break;
+            case RawKind::TouchMove:
+                if (Finger* f = find(e.fingerId)) {
+                    f->moved = f->moved || !(f->pos == e.position);
+                    f->pos = e.position;
+                }
+                break;
+            case RawKind::TouchStationary:
+                break;
+            case RawKind::TouchUp:
+            case RawKind::TouchCancel:
+                if (Finger* f = find(e.fingerId)) {
+                    f->pos = e.position;
+                    (e.kind == RawKind::TouchUp ? f->ended : f->canceled) = true;
+                }
+                presses_.push_back({PointerPress::Kind::Up, e.fingerId, e.position});
+                break;
+            case RawKind::MouseDown:
+                mouseHeld_ = mouseDown_ = true;
+                mousePos_ = e.position;
+                presses_.push_back({PointerPress::Kind::Down, kMousePointer, e.position});
+                break;
+            case RawKind::MouseMove:
+                mousePos_ = e.position;
+                break;
+            case RawKind::MouseUp:
+                mouseHeld_ = false;
+                mouseUp_ = true;
+                mousePos_ = e.position;
+                presses_.push_back({PointerPress::Kind::Up, kMousePointer, e.position});
+                break;
+            case RawKind::Back:
+                back_ = true;
+                break;
+        }
+    }
+    queue_.clear();
+
+    for (const auto& f : fingers_) {
+        Touch t;
+        t.fingerId = f.id;
+        t.position = f.pos;
+        t.deltaPosition = f.pos - f.framePos;
+        if (f.canceled) {
+            t.phase = TouchPhase::Canceled;
+        } else if (f.ended) {
+            t.phase = TouchPhase::Ended;
+        } else if (f.began) {
+            t.phase = TouchPhase::Began;
+        } else if (f.moved) {
+            t.phase = TouchPhase::Moved;
+        } else {
+            t.phase = TouchPhase::Stationary;
+        }
+        touches_.push_back(t);
+    }
+}
+
+}  // namespace engine

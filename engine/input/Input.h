@@ -1,0 +1,79 @@
+#pragma once
+// The frame's input, built from raw events (SDL's, or the headless driver's script). Positions
+// are pixels with the origin at the bottom-left corner of the screen.
+
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+
+enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
+
+struct Touch {
+    int fingerId = 0;
+    TouchPhase phase = TouchPhase::Began;
+    Vec2 position;
+    Vec2 deltaPosition;
+};
+
+enum class RawKind { TouchDown, TouchMove, TouchStationary, TouchUp, TouchCancel, MouseDown,
+                     MouseMove, MouseUp, Back };
+
+struct RawInput {
+    RawKind kind;
+    int fingerId = 0;
+    Vec2 position;  // pixels, origin bottom-left
+};
+
+// A press that began and ended in this frame's events, for the button layer.
+struct PointerPress {
+    enum class Kind { Down, Up } kind;
+    int pointer;  // finger id, or kMousePointer
+    Vec2 position;
+};
+
+class Input {
+public:
+    static constexpr int kMousePointer = -1;
+
+    // Queues an event for the next frame.
+    void push(const RawInput& e) { queue_.push_back(e); }
+    // Turns the queued events into this frame's touches, mouse state and back key.
+    void beginFrame();
+
+    const std::vector<Touch>& touches() const { return touches_; }
+    int touchCount() const { return static_cast<int>(touches_.size()); }
+    const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+
+    bool mouseButton() const { return mouseHeld_; }
+    bool mouseButtonDown() const { return mouseDown_; }
+    bool mouseButtonUp() const { return mouseUp_; }
+    Vec2 mousePosition() const { return mousePos_; }
+
+    // Escape on desktop, the back key on Android.
+    bool backPressed() const { return back_; }
+
+    const std::vector<PointerPress>& presses() const { return presses_; }
+
+private:
+    struct Finger {
+        int id;
+        Vec2 pos;
+        Vec2 framePos;  // where it was at the start of this frame
+        bool began;
+        bool moved;
+        bool ended;
+        bool canceled;
+    };
+    std::vector<RawInput> queue_;
+    std::vector<Finger> fingers_;
+    std::vector<Touch> touches_;
+    std::vector<PointerPress> presses_;
+    bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
+    Vec2 mousePos_;
+    bool back_ = false;
+};
+
+}  // namespace engine

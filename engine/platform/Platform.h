@@ -1,0 +1,39 @@
+#pragma once
+// What the game asks of the operating system: the persistent data folder, opening an address,
+// quitting. The desktop build answers through SDL; the headless driver records instead of
+// opening a browser.
+
+#include <string>
+#include <vector>
+
+namespace engine {
+
+class Platform {
+public:
+    // Folder for the game's files, ending in '/'. SDL's per-user preference folder unless
+    // replaced (the --data-dir option).
+    const std::string& dataPath() const { return dataPath_; }
+    void setDataPath(std::string path);
+
+    void openUrl(const std::string& url);
+    const std::vector<std::string>& openedUrls() const { return openedUrls_; }
+    void setOpenForReal(bool real) { openForReal_ = real; }
+
+    void quit() { quitRequested_ = true; }
+    bool quitRequested() const { return quitRequested_; }
+
+    // The Android display metrics bridge; absent on desktop (returns 0).
+    float androidDpi() const { return 0.f; }
+    bool isAndroid() const { return false; }
+
+private:
+    std::string dataPath_;
+    std::vector<std::string> openedUrls_;
+    bool openForReal_ = false;
+    bool quitRequested_ = false;
+};
+
+// SDL's per-user preference folder for the game, created if missing ("" when unavailable).
+std::string defaultDataPath();
+
+}  // namespace engine

@@ -28,8 +28,11 @@ public:
     virtual void describe(Fields&) const {}
 
     // Engine hooks (not for game code). Called when the object's activity in the hierarchy
-    // changes, and once just before the object is destroyed or its scene unloaded.
+    // changes, once when attached, and once just before the object is destroyed or its scene
+    // unloaded.
     virtual void onActiveChanged(bool /*activeInHierarchy*/) {}
+    // Called once the component is attached to its object (owner and scene are known).
+    virtual void onAdded() {}
     virtual void onRemoved() {}
     // Called after the object moved to another scene (objects kept across loads).
     virtual void onSceneChanged() {}

@@ -111,6 +111,7 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
     Component* raw = c.get();
     components_.push_back(std::move(c));
+    raw->onAdded();
     if (auto* b = dynamic_cast<Behaviour*>(raw)) {
         scene_->registerBehaviour(*b);
         if (scene_->loaded() && activeInHierarchy()) scene_->createBehavioursOf(*this);

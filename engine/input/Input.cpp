@@ -4,6 +4,43 @@
 
 namespace engine {
 
+Input::Finger* Input::find(int id) {
+    for (auto& f : fingers_) {
+        if (f.id == id && !f.ended && !f.canceled) return &f;
+    }
+    return nullptr;
+}
+
+void Input::applyTouch(const RawInput& e) {
+    switch (e.kind) {
+        case RawKind::TouchDown:
+            if (Finger* f = find(e.fingerId)) {
+                f->moved = f->moved || !(f->pos == e.position);  // a repeated down is a move
+                f->pos = e.position;
+            } else {
+                fingers_.push_back({e.fingerId, e.position, e.position, true, false, false, false});
+            }
+            presses_.push_back({PointerPress::Kind::Down, e.fingerId, e.position});
+            break;
+        case RawKind::TouchMove:
+            if (Finger* f = find(e.fingerId)) {
+                f->moved = f->moved || !(f->pos == e.position);
+                f->pos = e.position;
+            }
+            break;
+        case RawKind::TouchUp:
+        case RawKind::TouchCancel:
+            if (Finger* f = find(e.fingerId)) {
+                f->pos = e.position;
+                (e.kind == RawKind::TouchUp ? f->ended : f->canceled) = true;
+            }
+            presses_.push_back({PointerPress::Kind::Up, e.fingerId, e.position});
+            break;
+        default:
+            break;
+    }
+}
+
 void Input::beginFrame() {
     // Fingers that ended last frame leave the list now.
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
@@ -15,53 +52,29 @@ void Input::beginFrame() {
     presses_.clear();
     mouseDown_ = mouseUp_ = back_ = false;
 
-    auto find = [&](int id) -> Finger* {
-        for (auto& f : fingers_) {
-            if (f.id == id && !f.ended && !f.canceled) return &f;
-        }
-        return nullptr;
-    };
-
     for (const RawInput& e : queue_) {
         switch (e.kind) {
             case RawKind::TouchDown:
-                if (Finger* f = find(e.fingerId)) {
-                    f->pos = e.position;  // a repeated down is a move
-                    f->moved = true;
-                } else {
-                    fingers_.push_back({e.fingerId, e.position, e.position, true, false, false, false});
-                }
-                presses_.push_back({PointerPress::Kind::Down, e.fingerId, e.position});
-                break;
             case RawKind::TouchMove:
-                if (Finger* f = find(e.fingerId)) {
-                    f->moved = f->moved || !(f->pos == e.position);
-                    f->pos = e.position;
-                }
-                break;
             case RawKind::TouchStationary:
-                break;
             case RawKind::TouchUp:
             case RawKind::TouchCancel:
-                if (Finger* f = find(e.fingerId)) {
-                    f->pos = e.position;
-                    (e.kind == RawKind::TouchUp ? f->ended : f->canceled) = true;
-                }
-                presses_.push_back({PointerPress::Kind::Up, e.fingerId, e.position});
+                applyTouch(e);
                 break;
             case RawKind::MouseDown:
                 mouseHeld_ = mouseDown_ = true;
                 mousePos_ = e.position;
-                presses_.push_back({PointerPress::Kind::Down, kMousePointer, e.position});
+                applyTouch({RawKind::TouchDown, kMouseFingerId, e.position});
                 break;
             case RawKind::MouseMove:
                 mousePos_ = e.position;
+                if (mouseHeld_) applyTouch({RawKind::TouchMove, kMouseFingerId, e.position});
                 break;
             case RawKind::MouseUp:
                 mouseHeld_ = false;
                 mouseUp_ = true;
                 mousePos_ = e.position;
-                presses_.push_back({PointerPress::Kind::Up, kMousePointer, e.position});
+                applyTouch({RawKind::TouchUp, kMouseFingerId, e.position});
                 break;
             case RawKind::Back:
                 back_ = true;

@@ -37,6 +37,8 @@ struct PointerPress {
 class Input {
 public:
     static constexpr int kMousePointer = -1;
+    // The mouse also acts as this finger, so that one touch path serves mouse and touchscreen.
+    static constexpr int kMouseFingerId = 100;
 
     // Queues an event for the next frame.
     void push(const RawInput& e) { queue_.push_back(e); }
@@ -67,6 +69,9 @@ private:
         bool ended;
         bool canceled;
     };
+    Finger* find(int id);
+    void applyTouch(const RawInput& e);
+
     std::vector<RawInput> queue_;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;

@@ -9,47 +9,55 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/core/Log.h"
-
 namespace engine::files {
+namespace {
+void setError(std::string* error, const std::string& text) {
+    if (error) *error = text;
+}
+}  // namespace
 
-std::optional<std::string> read(const std::string& path) {
+std::optional<std::string> read(const std::string& path, std::string* error) {
     std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
+    if (!in) {
+        setError(error, std::strerror(errno));
+        return std::nullopt;
+    }
     std::ostringstream ss;
     ss << in.rdbuf();
-    if (in.bad()) return std::nullopt;
+    if (in.bad()) {
+        setError(error, "read error");
+        return std::nullopt;
+    }
     return ss.str();
 }
 
-bool writeAtomic(const std::string& path, const std::string& text) {
+bool writeAtomic(const std::string& path, const std::string& text, std::string* error) {
     const std::string tmp = path + ".tmp";
     const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0) {
-        Log::warning("cannot write " + tmp + ": " + std::strerror(errno));
+        setError(error, std::strerror(errno));
         return false;
     }
     size_t done = 0;
-    bool ok = true;
+    int err = 0;
     while (done < text.size()) {
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
-            ok = false;
+            err = errno;
             break;
         }
         done += static_cast<size_t>(n);
     }
-    if (ok && ::fsync(fd) != 0) ok = false;
-    const int err = errno;
-    if (::close(fd) != 0) ok = false;
-    if (!ok) {
-        Log::warning("cannot write " + tmp + ": " + std::strerror(err));
+    if (err == 0 && ::fsync(fd) != 0) err = errno;
+    if (::close(fd) != 0 && err == 0) err = errno;
+    if (err != 0) {
+        setError(error, std::strerror(err));
         ::unlink(tmp.c_str());
         return false;
     }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        Log::warning("cannot replace " + path + ": " + std::strerror(errno));
+        setError(error, std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
@@ -63,9 +71,11 @@ bool writeAtomic(const std::string& path, const std::string& text) {
     return true;
 }
 
-bool remove(const std::string& path) {
+bool remove(const std::string& path, std::string* error) {
     std::error_code ec;
-    return std::filesystem::remove(path, ec);
+    const bool removed = std::filesystem::remove(path, ec);
+    if (ec) setError(error, ec.message());
+    return removed && !ec;
 }
 
 bool exists(const std::string& path) {

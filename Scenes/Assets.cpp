@@ -1,0 +1,31 @@
+#include "Scenes/Assets.h"
+
+#include <cstdlib>
+#include <map>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/render/SpriteLibrary.h"
+
+namespace Scenes {
+
+std::string assetDir() {
+    if (const char* env = std::getenv("GLOWCRATER_ASSETS"); env && *env) return env;
+    return GLOWCRATER_ASSET_DIR;
+}
+
+const engine::Sprite* sprite(const std::string& name) {
+    auto& library = engine::SpriteLibrary::shared();
+    if (library.assetDir() != assetDir()) library.setAssetDir(assetDir());
+    return library.get(name);
+}
+
+std::shared_ptr<engine::AudioClip> sound(const std::string& name) {
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    auto clip = engine::AudioClip::loadWav(assetDir() + "/sounds/" + name + ".wav");
+    cache[name] = clip;
+    return clip;
+}
+
+}  // namespace Scenes

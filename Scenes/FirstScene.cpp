@@ -1,0 +1,79 @@
+// The first scene: the night backdrop, the privacy panel and the rating panel.
+
+#include "Scenes/SceneKit.h"
+#include "Scenes/Scenes.h"
+#include "Scripts/General/Variables.h"
+#include "Scripts/Privacy/PrivacyScript.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Button.h"
+#include "engine/render/Canvas.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIImage.h"
+
+namespace Scenes {
+namespace {
+
+void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
+    image(panel, "Card", "PanelCard", {0.f, -4.f, 0.f});
+    image(panel, "Shield", "IconShield", {0.f, 17.f, 0.f});
+    text(panel, "Title", "Your privacy", {0.f, 7.f, 0.f}, 5.f);
+    text(panel, "Body",
+         "We keep your scores and your aliens on this device. Ads and the leaderboard may use "
+         "some data, as our privacy policy explains.",
+         {0.f, -4.f, 0.f}, 3.f, kCream, 46.f);
+    button(panel, "AcceptButton", "ButtonWide", {0.f, -18.f, 0.f}, {}, "PrivacyScript.AcceptPrivacyPolicy",
+           [&script] { script.AcceptPrivacyPolicy(); }, "Accept and play", 4.2f);
+    button(panel, "PolicyButton", "ButtonWideDark", {0.f, -30.f, 0.f}, {},
+           "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
+           "Read the policy", 3.8f, kCream);
+    auto& quit = button(panel, "QuitButton", "ButtonRound", {22.f, 23.f, 0.f}, {7.f, 7.f},
+                        "PrivacyScript.QuitGame", [&script] { script.QuitGame(); });
+    image(quit.gameObject(), "Cross", "IconClose", {0.f, 0.f, 0.f}, {3.5f, 3.5f});
+}
+
+void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
+    image(panel, "Card", "PanelCard", {0.f, -4.f, 0.f});
+    engine::GameObject& stars = object(panel.scene(), &panel, "Stars", {0.f, 17.f, 0.f});
+    for (int i = 0; i < 5; ++i) {
+        image(stars, "Star" + std::to_string(i), "IconStar", {(i - 2) * 8.f, i % 2 ? 1.f : 0.f, 0.f});
+    }
+    text(panel, "Title", "Enjoying the crater?", {0.f, 7.f, 0.f}, 5.f);
+    text(panel, "Body",
+         "A few stars in the store help our small studio light up more floors for you.",
+         {0.f, -4.f, 0.f}, 3.f, kCream, 46.f);
+    button(panel, "RateButton", "ButtonWide", {0.f, -18.f, 0.f}, {}, "PrivacyScript.ClickRateGame",
+           [&script] { script.ClickRateGame(); }, "Rate it", 4.2f);
+    button(panel, "LaterButton", "ButtonWideDark", {0.f, -30.f, 0.f}, {},
+           "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later",
+           3.8f, kCream);
+}
+
+}  // namespace
+
+void buildFirstScene(engine::Scene& scene) {
+    buildKeptObjects(scene);
+    const auto& screen = scene.engine().screen();
+    const engine::Vec2 game = Variables::AdaptGameSize(screen.width, screen.height);
+    camera(scene, game.y / 2.f);
+
+    engine::GameObject& backdrop = object(scene, nullptr, "Backdrop");
+    sprite(backdrop, "Sky", "FirstBackdrop", {0.f, 0.f, 0.f}, -10);
+
+    engine::GameObject& logo = object(scene, nullptr, "Logo");
+    logo.addComponent<engine::Canvas>().sortingOrder = 5;
+    image(logo, "Title", "TitleGlowCrater", {0.f, game.y / 2.f - 22.f, 0.f});
+
+    engine::GameObject& canvas = object(scene, nullptr, "Canvas");
+    canvas.addComponent<engine::Canvas>().sortingOrder = 10;
+    auto& script = canvas.addComponent<PrivacyScript>();
+    engine::GameObject& privacy = object(scene, &canvas, "PrivacyPanel");
+    buildPrivacyPanel(privacy, script);
+    privacy.setActive(false);
+    engine::GameObject& rate = object(scene, &canvas, "RateMenu");
+    buildRatePanel(rate, script);
+    rate.setActive(false);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,15 @@
+// The play scene.
+
+#include "Scenes/SceneKit.h"
+#include "Scenes/Scenes.h"
+#include "Scripts/General/Variables.h"
+#include "engine/core/Scene.h"
+
+namespace Scenes {
+
+void buildGameScene(engine::Scene& scene) {
+    const float h = Variables::instance ? Variables::instance->GetGameHeight() : 126.f;
+    camera(scene, h / 2.f);
+}
+
+}  // namespace Scenes

@@ -1,0 +1,23 @@
+#pragma once
+// The game's scenes, registered by name with the engine.
+
+namespace engine {
+class Engine;
+class Scene;
+}  // namespace engine
+
+namespace Scenes {
+
+// The scene the application opens at launch; nothing returns to it.
+inline constexpr const char* kFirstScene = "PrivacyScene";
+inline const char* firstScene() { return kFirstScene; }
+
+void registerScenes(engine::Engine& engine);
+
+void buildFirstScene(engine::Scene& scene);
+void buildGameScene(engine::Scene& scene);
+void buildMenuScene(engine::Scene& scene);
+// The objects kept across loads, created in the first scene.
+void buildKeptObjects(engine::Scene& scene);
+
+}  // namespace Scenes

@@ -1,0 +1,46 @@
+#pragma once
+// Turns a save record into its file and back: "<data folder>/data/<name>.txt", JSON laid out
+// for reading. It holds no state of its own besides the data folder the engine gives it.
+
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
+
+class DataSaver {
+public:
+    DataSaver() = default;
+
+    template <class T>
+    static void saveData(const T& record, const std::string& dataFileName) {
+        writeText(nlohmann::ordered_json(record).dump(4) + "\n", dataFileName);
+    }
+
+    // None when there is no file, or when it cannot be read or is damaged (with warnings).
+    template <class T>
+    static std::optional<T> loadData(const std::string& dataFileName) {
+        const auto text = readText(dataFileName);
+        if (!text) return std::nullopt;
+        const auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
+        if (j.is_discarded() || !j.is_object()) {
+            damaged(dataFileName, "the file is not a JSON object");
+            return std::nullopt;
+        }
+        try {
+            return j.get<T>();
+        } catch (const nlohmann::json::exception& e) {
+            damaged(dataFileName, e.what());
+            return std::nullopt;
+        }
+    }
+
+    static bool deleteData(const std::string& dataFileName);
+
+    // The persistent data folder, set once at start-up from the engine.
+    static void SetPersistentDataPath(const std::string& folder);
+    static std::string PathOf(const std::string& dataFileName);
+
+private:
+    static void writeText(const std::string& text, const std::string& dataFileName);
+    static std::optional<std::string> readText(const std::string& dataFileName);
+    static void damaged(const std::string& dataFileName, const std::string& why);
+};

@@ -1,0 +1,82 @@
+#include "Scripts/General/SoundsScript.h"
+
+#include "Scripts/General/Variables.h"
+#include "engine/Engine.h"
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+
+SoundsScript* SoundsScript::instance = nullptr;
+
+void SoundsScript::onCreate() {
+    if (instance && instance != this) {
+        gameObject().destroy();
+        return;
+    }
+    instance = this;
+    engine().scenes().keep(gameObject());
+    audioClips.clear();
+    for (const auto& c : sounds) {
+        if (c) audioClips[c->name()] = c;
+    }
+    for (int i = 0; i < kBankSize; ++i) {
+        engine::GameObject* child = gameObject().child(i);
+        audioSources[static_cast<size_t>(i)] =
+            child ? child->getComponent<engine::AudioSource>() : nullptr;
+    }
+    if (Variables::instance && !Variables::instance->IsPlaySounds()) volume = 0.f;
+}
+
+void SoundsScript::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void SoundsScript::GereSounds(bool isPlayed) { volume = isPlayed ? 1.f : 0.f; }
+
+std::shared_ptr<engine::AudioClip> SoundsScript::clip(const std::string& name) const {
+    const auto it = audioClips.find(name);
+    if (it != audioClips.end()) return it->second;
+    // A missing clip is silence, said once per name.
+    static std::map<std::string, bool> told;
+    if (!told[name]) {
+        told[name] = true;
+        engine::Log::warning("no sound effect named \"" + name + "\"");
+    }
+    return nullptr;
+}
+
+void SoundsScript::playOnFirst(const std::string& name) {
+    engine::AudioSource* source = audioSources[0];
+    auto c = clip(name);
+    if (!source || !c) return;
+    // The paint effect may have left source 0 at another pitch.
+    source->setPitch(1.f);
+    source->playOneShot(c, volume);
+}
+
+void SoundsScript::PlayClick() { playOnFirst("Click"); }
+void SoundsScript::PlayHurt() { playOnFirst("Hurt"); }
+void SoundsScript::PlayBoom() { playOnFirst("Boom"); }
+
+void SoundsScript::PlayPeinture() {
+    engine::AudioSource* source = audioSources[static_cast<size_t>(quelleSource)];
+    if (source) {
+        source->setPitch(engine::Random::Range(80.f, 121.f) / 100.f);
+        if (auto c = clip("Peinture")) source->playOneShot(c, volume * 3.f);
+    }
+    quelleSource = (quelleSource + 1) % kBankSize;
+}
+
+void SoundsScript::describe(engine::Fields& f) const {
+    std::vector<const engine::GameObject*> bank;
+    for (auto* s : audioSources) bank.push_back(s ? &s->gameObject() : nullptr);
+    f.add("audioSources", bank);
+    std::vector<std::string> names;
+    for (const auto& c : sounds) names.push_back(c ? c->name() : "");
+    f.add("sounds", names);
+    f.add("volume", volume);
+    f.add("quelleSource", quelleSource);
+}

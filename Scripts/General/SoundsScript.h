@@ -1,0 +1,45 @@
+#pragma once
+// Plays the four short effects by name on a bank of five sources, as overlapping one-shots;
+// muted by volume.
+
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Behaviour.h"
+
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
+
+class SoundsScript : public engine::Behaviour {
+public:
+    static SoundsScript* instance;
+    static constexpr int kBankSize = 5;
+
+    const char* typeName() const override { return "SoundsScript"; }
+    void describe(engine::Fields& f) const override;
+    int executionOrder() const override { return -900; }
+    void onCreate() override;
+    void onDestroy() override;
+
+    void GereSounds(bool isPlayed);
+    void PlayClick();
+    void PlayHurt();
+    void PlayBoom();
+    void PlayPeinture();
+
+    std::vector<std::shared_ptr<engine::AudioClip>> sounds;  // set by the scene
+
+private:
+    void playOnFirst(const std::string& name);
+    std::shared_ptr<engine::AudioClip> clip(const std::string& name) const;
+
+    std::array<engine::AudioSource*, kBankSize> audioSources{};
+    std::map<std::string, std::shared_ptr<engine::AudioClip>> audioClips;
+    float volume = 1.f;
+    int quelleSource = 0;
+};

@@ -1,0 +1,98 @@
+#include "app/Options.h"
+
+#include <charconv>
+#include <cstring>
+
+namespace app {
+namespace {
+template <class T>
+bool parseNumber(const std::string& s, T& out) {
+    const char* end = s.data() + s.size();
+    auto [p, ec] = std::from_chars(s.data(), end, out);
+    return ec == std::errc() && p == end;
+}
+}  // namespace
+
+const char* usage() {
+    return "usage: glowcrater [options]\n"
+           "  --headless          run without a window (fixed 1/60 s frames)\n"
+           "  --frames N          stop after N frames\n"
+           "  --screen WxH        screen size in pixels (headless default 1080x2160)\n"
+           "  --dpi D             pixel density\n"
+           "  --seed S            seed the global random generator\n"
+           "  --data-dir DIR      replace the persistent data folder\n"
+           "  --development       turn on the game's development switch\n"
+           "  --script FILE       timed input and actions, JSON Lines (see docs/headless.md)\n"
+           "  --scene NAME        start in this scene instead of the first one\n"
+           "  --audio-out FILE    headless: write the game's mixed audio to a WAV file\n"
+           "  --help              this text\n";
+}
+
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        auto value = [&](std::string& out) {
+            if (i + 1 >= argc) {
+                error = a + " needs a value";
+                return false;
+            }
+            out = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--development") {
+            o.development = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--frames") {
+            long n = 0;
+            if (!value(v) || !parseNumber(v, n) || n < 0) {
+                if (error.empty()) error = "--frames needs a whole number of frames";
+                return std::nullopt;
+            }
+            o.frames = n;
+        } else if (a == "--screen") {
+            if (!value(v)) return std::nullopt;
+            const auto x = v.find('x');
+            int w = 0, h = 0;
+            if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
+                !parseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0) {
+                error = "--screen needs WIDTHxHEIGHT in pixels, as 1080x2160";
+                return std::nullopt;
+            }
+            o.screenWidth = w;
+            o.screenHeight = h;
+        } else if (a == "--dpi") {
+            float d = 0.f;
+            if (!value(v) || !parseNumber(v, d) || d < 0.f) {
+                if (error.empty()) error = "--dpi needs a density, as 420";
+                return std::nullopt;
+            }
+            o.dpi = d;
+        } else if (a == "--seed") {
+            unsigned s = 0;
+            if (!value(v) || !parseNumber(v, s)) {
+                if (error.empty()) error = "--seed needs a whole number";
+                return std::nullopt;
+            }
+            o.seed = s;
+        } else if (a == "--data-dir") {
+            if (!value(o.dataDir)) return std::nullopt;
+        } else if (a == "--script") {
+            if (!value(o.scriptPath)) return std::nullopt;
+        } else if (a == "--scene") {
+            if (!value(o.scene)) return std::nullopt;
+        } else if (a == "--audio-out") {
+            if (!value(o.audioOut)) return std::nullopt;
+        } else {
+            error = "unknown option " + a;
+            return std::nullopt;
+        }
+    }
+    return o;
+}
+
+}  // namespace app

@@ -1,0 +1,27 @@
+#pragma once
+// The command line of glowcrater.
+
+#include <optional>
+#include <string>
+
+namespace app {
+
+struct Options {
+    bool headless = false;
+    std::optional<long> frames;
+    std::optional<int> screenWidth, screenHeight;
+    std::optional<float> dpi;
+    std::optional<unsigned> seed;
+    std::string dataDir;
+    bool development = false;
+    std::string scriptPath;
+    std::string scene;      // start in this scene instead of the first one
+    std::string audioOut;   // headless: write the mixed audio to this WAV file
+    bool help = false;
+};
+
+// Parses argv; on a bad option returns nullopt and sets error.
+std::optional<Options> parseOptions(int argc, char** argv, std::string& error);
+const char* usage();
+
+}  // namespace app

@@ -1,0 +1,48 @@
+#include <SDL.h>
+
+#include "app/Run.h"
+#include "app/Setup.h"
+#include "engine/core/Log.h"
+
+namespace app {
+
+int runHeadless(const Options& options) {
+    // No window: SDL only serves pictures, fonts and the software renderer.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    engine::EngineConfig config;
+    config.screen.width = options.screenWidth.value_or(1080);
+    config.screen.height = options.screenHeight.value_or(2160);
+    config.screen.dpi = options.dpi.value_or(0.f);
+    config.audio = "loopback";
+    config.wavPath = options.audioOut;
+    config.development = options.development;
+
+    auto script = loadScript(options);
+    if (!script) return 1;
+    int status = 0;
+    {
+        engine::Engine engine(config);
+        if (!startGame(engine, options)) return 1;
+        // Without --frames the run lasts until the script's last action has run.
+        const long frames = options.frames.value_or(std::max(1L, script->lastFrame()));
+        const float dt = 1.f / 60.f;
+        long frame = 1;
+        for (; frame <= frames; ++frame) {
+            if (!script->applyFrame(engine, frame)) status = 1;
+            if (script->quitAsked()) break;
+            engine.frame(dt);
+            if (engine.quitRequested()) break;
+        }
+        // Dumps and screenshots asked for just after the last frame still happen.
+        if (!script->quitAsked() && !engine.quitRequested() && frame == frames + 1) {
+            if (!script->applyFrame(engine, frame)) status = 1;
+        }
+        if (const int left = script->remaining(frame); left > 0) {
+            engine::Log::warning(std::to_string(left) + " script actions after the end of the run");
+        }
+    }
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace app

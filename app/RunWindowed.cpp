@@ -1,0 +1,172 @@
+#include <SDL.h>
+
+#include <algorithm>
+
+#include "app/Run.h"
+#include "app/Setup.h"
+#include "engine/core/Log.h"
+#include "engine/render/SceneRenderer.h"
+
+namespace app {
+namespace {
+// Portrait window at 1:2, as tall as the display comfortably allows.
+SDL_Rect windowSize(const Options& o) {
+    if (o.screenWidth && o.screenHeight) return {0, 0, *o.screenWidth, *o.screenHeight};
+    int h = 900;
+    SDL_Rect usable;
+    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
+        h = std::min(h, usable.h * 9 / 10);
+    }
+    return {0, 0, h / 2, h};
+}
+
+engine::Vec2 toPixels(const engine::Screen& s, float nx, float ny) {
+    return {nx * s.width, (1.f - ny) * s.height};
+}
+
+engine::Vec2 mousePixels(SDL_Window* w, const engine::Screen& s, int x, int y) {
+    int ww = 1, wh = 1;
+    SDL_GetWindowSize(w, &ww, &wh);
+    return toPixels(s, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
+}
+
+void pumpEvents(SDL_Window* window, engine::Engine& engine) {
+    SDL_Event e;
+    auto& in = engine.input();
+    const auto& screen = engine.screen();
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                engine.quit();
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE ||
+                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
+                    in.push({engine::RawKind::Back, 0, {}});
+                }
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERMOTION:
+            case SDL_FINGERUP: {
+                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse has its own path
+                const auto kind = e.type == SDL_FINGERDOWN   ? engine::RawKind::TouchDown
+                                  : e.type == SDL_FINGERUP   ? engine::RawKind::TouchUp
+                                                             : engine::RawKind::TouchMove;
+                in.push({kind, static_cast<int>(e.tfinger.fingerId),
+                         toPixels(screen, e.tfinger.x, e.tfinger.y)});
+                break;
+            }
+            case SDL_MOUSEBUTTONDOWN:
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
+                    break;
+                }
+                in.push({e.type == SDL_MOUSEBUTTONDOWN ? engine::RawKind::MouseDown
+                                                        : engine::RawKind::MouseUp,
+                         0, mousePixels(window, screen, e.button.x, e.button.y)});
+                break;
+            case SDL_MOUSEMOTION:
+                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+                in.push({engine::RawKind::MouseMove, 0,
+                         mousePixels(window, screen, e.motion.x, e.motion.y)});
+                break;
+            case SDL_APP_WILLENTERBACKGROUND:
+                engine.setApplicationPaused(true);
+                break;
+            case SDL_APP_DIDENTERFOREGROUND:
+                engine.setApplicationPaused(false);
+                break;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN) {
+                    engine.setApplicationPaused(true);
+                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    engine.setApplicationPaused(false);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+}
+}  // namespace
+
+int runWindowed(const Options& options) {
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
+        engine::Log::error(std::string("cannot start the display: ") + SDL_GetError());
+        return 1;
+    }
+    const SDL_Rect size = windowSize(options);
+    SDL_Window* window = SDL_CreateWindow("Glow Crater", SDL_WINDOWPOS_CENTERED,
+                                          SDL_WINDOWPOS_CENTERED, size.w, size.h,
+                                          SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    if (!window) {
+        engine::Log::error(std::string("cannot open a window: ") + SDL_GetError());
+        SDL_Quit();
+        return 1;
+    }
+    SDL_Renderer* renderer =
+        SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    if (!renderer) {
+        engine::Log::warning(std::string("no hardware renderer, drawing in software: ") +
+                             SDL_GetError());
+        renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (!renderer) {
+        engine::Log::error(std::string("cannot draw: ") + SDL_GetError());
+        SDL_DestroyWindow(window);
+        SDL_Quit();
+        return 1;
+    }
+
+    engine::EngineConfig config;
+    SDL_GetRendererOutputSize(renderer, &config.screen.width, &config.screen.height);
+    float ddpi = 0.f, hdpi = 0.f, vdpi = 0.f;
+    if (options.dpi) {
+        config.screen.dpi = *options.dpi;
+    } else if (SDL_GetDisplayDPI(SDL_GetWindowDisplayIndex(window), &ddpi, &hdpi, &vdpi) == 0) {
+        // Touch positions are drawable pixels, which a high-density window has more of.
+        config.screen.dpi = (hdpi + vdpi) * 0.5f * config.screen.width / size.w;
+    }
+    config.audio = "device";
+    config.development = options.development;
+
+    auto script = loadScript(options);
+    int status = script ? 0 : 1;
+    if (script) {
+        engine::Engine engine(config);
+        engine.platform().setOpenForReal(true);
+        const bool started = startGame(engine, options);
+        if (!started) status = 1;
+        engine::SceneRenderer drawer;
+        Uint64 last = SDL_GetPerformanceCounter();
+        const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+        for (long frame = 1; started; ++frame) {
+            if (options.frames && frame > *options.frames) break;
+            pumpEvents(window, engine);
+            if (!script->applyFrame(engine, frame)) status = 1;
+            if (script->quitAsked() || engine.quitRequested()) break;
+            const Uint64 now = SDL_GetPerformanceCounter();
+            // A long stall (a dragged window, a debugger) counts as one slow frame.
+            const float dt = std::min(0.1f, static_cast<float>((now - last) / freq));
+            last = now;
+            engine.frame(dt);
+            if (engine.quitRequested()) break;
+            drawer.draw(engine, renderer);
+            SDL_RenderPresent(renderer);
+            // Without vsync, keep to the target frame rate.
+            const int fps = std::max(1, engine.time().targetFrameRate);
+            const double spent = (SDL_GetPerformanceCounter() - now) / freq;
+            if (spent < 1.0 / fps) SDL_Delay(static_cast<Uint32>((1.0 / fps - spent) * 1000.0));
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
+    SDL_Quit();
+    return status;
+}
+
+}  // namespace app

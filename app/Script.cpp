@@ -1,0 +1,138 @@
+#include "app/Script.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <sstream>
+
+namespace app {
+namespace {
+using nlohmann::json;
+
+bool oneOf(const std::string& v, std::initializer_list<const char*> allowed) {
+    return std::any_of(allowed.begin(), allowed.end(), [&](const char* a) { return v == a; });
+}
+
+bool readPoint(const json& j, Action& a, std::string& why) {
+    if (!j.contains("x") || !j.contains("y") || !j["x"].is_number() || !j["y"].is_number()) {
+        why = "needs numbers \"x\" and \"y\" (pixels, origin bottom-left)";
+        return false;
+    }
+    a.x = j["x"].get<float>();
+    a.y = j["y"].get<float>();
+    return true;
+}
+
+bool readString(const json& j, const char* key, Action& a, std::string& why) {
+    if (!j[key].is_string() || j[key].get<std::string>().empty()) {
+        why = std::string("\"") + key + "\" needs a non-empty string";
+        return false;
+    }
+    a.verb = j[key].get<std::string>();
+    return true;
+}
+
+bool parseAction(const json& j, Action& a, std::string& why) {
+    if (!j.is_object()) {
+        why = "is not a JSON object";
+        return false;
+    }
+    if (!j.contains("frame") || !j["frame"].is_number_integer()) {
+        why = "needs an integer \"frame\"";
+        return false;
+    }
+    a.frame = j["frame"].get<long>();
+    if (j.contains("touch")) {
+        a.kind = Action::Kind::Touch;
+        if (!readString(j, "touch", a, why)) return false;
+        if (!oneOf(a.verb, {"down", "move", "stationary", "up", "cancel"})) {
+            why = "\"touch\" is one of down, move, stationary, up, cancel";
+            return false;
+        }
+        if (j.contains("id")) {
+            if (!j["id"].is_number_integer()) {
+                why = "\"id\" needs an integer finger id";
+                return false;
+            }
+            a.id = j["id"].get<int>();
+        }
+        return readPoint(j, a, why);
+    }
+    if (j.contains("mouse")) {
+        a.kind = Action::Kind::Mouse;
+        if (!readString(j, "mouse", a, why)) return false;
+        if (!oneOf(a.verb, {"down", "move", "up"})) {
+            why = "\"mouse\" is one of down, move, up";
+            return false;
+        }
+        return readPoint(j, a, why);
+    }
+    if (j.contains("key")) {
+        a.kind = Action::Kind::Key;
+        if (!readString(j, "key", a, why)) return false;
+        if (a.verb != "back") {
+            why = "\"key\" knows only \"back\"";
+            return false;
+        }
+        return true;
+    }
+    if (j.contains("app")) {
+        a.kind = Action::Kind::App;
+        if (!readString(j, "app", a, why)) return false;
+        if (!oneOf(a.verb, {"pause", "resume"})) {
+            why = "\"app\" is pause or resume";
+            return false;
+        }
+        return true;
+    }
+    if (j.contains("tap")) {
+        a.kind = Action::Kind::Tap;
+        return readString(j, "tap", a, why);
+    }
+    if (j.contains("dump")) {
+        a.kind = Action::Kind::Dump;
+        return readString(j, "dump", a, why);
+    }
+    if (j.contains("screenshot")) {
+        a.kind = Action::Kind::Screenshot;
+        return readString(j, "screenshot", a, why);
+    }
+    if (j.contains("quit")) {
+        a.kind = Action::Kind::Quit;
+        return true;
+    }
+    why = "has no action (touch, mouse, key, app, tap, dump, screenshot or quit)";
+    return false;
+}
+}  // namespace
+
+std::optional<std::vector<Action>> parseScript(const std::string& text, std::string& error) {
+    std::vector<Action> out;
+    std::istringstream in(text);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;
+        Action a;
+        a.line = number;
+        std::string why;
+        const json j = json::parse(line, nullptr, false);
+        if (j.is_discarded()) {
+            why = "is not valid JSON";
+        } else {
+            parseAction(j, a, why);
+        }
+        if (!why.empty()) {
+            error = "script line " + std::to_string(number) + " " + why;
+            return std::nullopt;
+        }
+        out.push_back(a);
+    }
+    // Actions of one frame keep the script's order.
+    std::stable_sort(out.begin(), out.end(),
+                     [](const Action& x, const Action& y) { return x.frame < y.frame; });
+    return out;
+}
+
+}  // namespace app

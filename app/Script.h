@@ -1,0 +1,24 @@
+#pragma once
+// The headless driver's script: JSON Lines, one action per line, each applied just before the
+// update of the frame it names (frames count from 1).
+
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace app {
+
+struct Action {
+    enum class Kind { Touch, Mouse, Key, App, Tap, Dump, Screenshot, Quit };
+    long frame = 1;
+    Kind kind = Kind::Quit;
+    std::string verb;  // touch/mouse phase, key name, app state, tap binding, file path
+    int id = 0;        // finger id
+    float x = 0.f, y = 0.f;
+    int line = 0;      // where it stands in the script, for messages
+};
+
+// Parses the script text; on the first bad line returns nullopt with a message naming it.
+std::optional<std::vector<Action>> parseScript(const std::string& text, std::string& error);
+
+}  // namespace app

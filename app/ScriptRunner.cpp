@@ -1,0 +1,88 @@
+#include "app/ScriptRunner.h"
+
+#include "app/Dump.h"
+#include "engine/Engine.h"
+#include "engine/core/Log.h"
+#include "engine/input/Button.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screenshot.h"
+
+namespace app {
+namespace {
+engine::RawKind touchKind(const std::string& v) {
+    if (v == "down") return engine::RawKind::TouchDown;
+    if (v == "move") return engine::RawKind::TouchMove;
+    if (v == "stationary") return engine::RawKind::TouchStationary;
+    if (v == "up") return engine::RawKind::TouchUp;
+    return engine::RawKind::TouchCancel;
+}
+engine::RawKind mouseKind(const std::string& v) {
+    if (v == "down") return engine::RawKind::MouseDown;
+    if (v == "move") return engine::RawKind::MouseMove;
+    return engine::RawKind::MouseUp;
+}
+}  // namespace
+
+bool ScriptRunner::applyFrame(engine::Engine& engine, long frame) {
+    for (const Release& r : releases_) {
+        engine.input().push({engine::RawKind::TouchUp, r.id, {r.x, r.y}});
+    }
+    releases_.clear();
+    bool ok = true;
+    while (next_ < actions_.size() && actions_[next_].frame <= frame && !quit_) {
+        ok = apply(engine, actions_[next_]) && ok;
+        ++next_;
+    }
+    return ok;
+}
+
+int ScriptRunner::remaining(long afterFrame) const {
+    int n = 0;
+    for (size_t i = next_; i < actions_.size(); ++i) n += actions_[i].frame > afterFrame ? 1 : 0;
+    return n;
+}
+
+bool ScriptRunner::apply(engine::Engine& engine, const Action& a) {
+    const std::string where = "script line " + std::to_string(a.line) + ": ";
+    switch (a.kind) {
+        case Action::Kind::Touch:
+            engine.input().push({touchKind(a.verb), a.id, {a.x, a.y}});
+            return true;
+        case Action::Kind::Mouse:
+            engine.input().push({mouseKind(a.verb), 0, {a.x, a.y}});
+            return true;
+        case Action::Kind::Key:
+            engine.input().push({engine::RawKind::Back, 0, {}});
+            return true;
+        case Action::Kind::App:
+            engine.setApplicationPaused(a.verb == "pause");
+            return true;
+        case Action::Kind::Tap: {
+            engine::Button* b = engine.findButton(a.verb);
+            engine::Camera* cam = engine.mainCamera();
+            if (!b || !cam) {
+                engine::Log::error(where + "no shown button bound to " + a.verb);
+                return false;
+            }
+            const engine::Vec2 px = cam->worldToScreen(b->centre());
+            const int id = tapFinger_++;
+            engine.input().push({engine::RawKind::TouchDown, id, px});
+            releases_.push_back({id, px.x, px.y});
+            return true;
+        }
+        case Action::Kind::Dump:
+            return writeDump(engine, a.verb);
+        case Action::Kind::Screenshot:
+            if (!engine::saveScreenshot(engine, a.verb)) {
+                engine::Log::error(where + "cannot write the screenshot " + a.verb);
+                return false;
+            }
+            return true;
+        case Action::Kind::Quit:
+            quit_ = true;
+            return true;
+    }
+    return true;
+}
+
+}  // namespace app

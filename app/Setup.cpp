@@ -1,0 +1,42 @@
+#include "app/Setup.h"
+
+#include "Scenes/Scenes.h"
+#include "app/SampleScene.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/platform/Files.h"
+
+namespace app {
+
+std::optional<ScriptRunner> loadScript(const Options& options) {
+    if (options.scriptPath.empty()) return ScriptRunner({});
+    const auto text = engine::files::read(options.scriptPath);
+    if (!text) {
+        engine::Log::error("cannot read the script " + options.scriptPath);
+        return std::nullopt;
+    }
+    std::string error;
+    auto actions = parseScript(*text, error);
+    if (!actions) {
+        engine::Log::error(options.scriptPath + ": " + error);
+        return std::nullopt;
+    }
+    return ScriptRunner(std::move(*actions));
+}
+
+bool startGame(engine::Engine& engine, const Options& options) {
+    engine.platform().setDataPath(options.dataDir.empty() ? engine::defaultDataPath()
+                                                          : options.dataDir);
+    if (options.seed) engine::Random::seed(*options.seed);
+    Scenes::registerScenes(engine);
+    registerSampleScene(engine);
+    const std::string first = options.scene.empty() ? Scenes::firstScene() : options.scene;
+    if (!engine.scenes().hasScene(first)) {
+        engine::Log::error("no scene named " + first);
+        return false;
+    }
+    engine.scenes().loadNow(first);
+    return true;
+}
+
+}  // namespace app

@@ -1,0 +1,33 @@
+#pragma once
+// Runs the real game through its headless driver and reads back what it wrote.
+
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "TempDir.h"
+
+struct RunResult {
+    int status = -1;
+    std::string output;  // stderr and stdout
+};
+
+class Driver {
+public:
+    Driver();
+    // Script lines are JSON objects; the run gets --headless --data-dir plus these arguments.
+    RunResult run(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args = {});
+    nlohmann::json dump(const std::string& name) const;
+    std::string file(const std::string& name) const { return work.path + "/" + name; }
+    std::string dataDir() const { return data.path; }
+
+    TempDir data;
+    TempDir work;
+};
+
+// The object of a dump at this path, or null json.
+const nlohmann::json& object(const nlohmann::json& dump, const std::string& path);
+// The fields of the first behaviour of this type on the object at path.
+const nlohmann::json& fields(const nlohmann::json& dump, const std::string& path,
+                             const std::string& type);
+bool logHas(const nlohmann::json& dump, const std::string& level, const std::string& fragment);

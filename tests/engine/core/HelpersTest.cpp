@@ -1,0 +1,75 @@
+// Time, random draws, smoothing and eased steps.
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "engine/core/Math.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+
+namespace {
+
+TEST(FrameClockTest, StepsFollowFrameTimeAndCapCatchUp) {
+    engine::FrameClock clock(5);
+    const float step = 1.f / 60.f;
+    for (int i = 0; i < 100; ++i) EXPECT_EQ(clock.advance(step, step), 1);
+    EXPECT_EQ(clock.advance(step / 2, step), 0);
+    EXPECT_EQ(clock.advance(step / 2, step), 1);
+    EXPECT_EQ(clock.advance(1.f, step), 5);  // a stall slows the game rather than spiral
+    EXPECT_LE(clock.accumulated(), step);
+}
+
+TEST(RandomTest, IntegerRangeExcludesUpperFloatIncludesBoth) {
+    engine::Random::seed(7);
+    std::set<int> ints;
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 20000; ++i) {
+        ints.insert(engine::Random::Range(0, 4));
+        const float f = engine::Random::Range(80.f, 121.f);
+        lo = std::min(lo, f);
+        hi = std::max(hi, f);
+    }
+    EXPECT_EQ(ints, (std::set<int>{0, 1, 2, 3}));
+    EXPECT_GE(lo, 80.f);
+    EXPECT_LE(hi, 121.f);
+    EXPECT_LT(lo, 80.1f);
+    EXPECT_GT(hi, 120.9f);
+    EXPECT_EQ(engine::Random::Range(3, 3), 3);
+}
+
+TEST(RandomTest, SeedRepeatsTheSequence) {
+    engine::Random::seed(42);
+    const int a = engine::Random::Range(0, 1000000);
+    engine::Random::seed(42);
+    EXPECT_EQ(engine::Random::Range(0, 1000000), a);
+}
+
+TEST(SmoothDampTest, ReachesWithoutOvershootFromEitherSide) {
+    for (float start : {-16.f, 40.f}) {
+        float v = 0.f, x = start, vel = 0.f;
+        const float target = 0.f;
+        bool crossed = false;
+        for (int i = 0; i < 120; ++i) {
+            x = engine::math::smoothDamp(x, target, vel, 0.1f, 1.f / 60.f);
+            crossed = crossed || (start < 0 ? x > target : x < target);
+            v = x;
+        }
+        EXPECT_FALSE(crossed);
+        EXPECT_NEAR(v, target, 1e-3f);
+    }
+    // Half-way behaviour of a critically damped spring: after one smoothing time it has closed
+    // most, not all, of the gap.
+    float x = 0.f, vel = 0.f;
+    for (int i = 0; i < 6; ++i) x = engine::math::smoothDamp(x, 10.f, vel, 0.1f, 1.f / 60.f);
+    EXPECT_GT(x, 5.f);
+    EXPECT_LT(x, 10.f);
+}
+
+TEST(EasedStepTest, FactorIsClamped) {
+    EXPECT_FLOAT_EQ(engine::math::easedStep(0.f, 10.f, 0.12f), 1.2f);
+    EXPECT_FLOAT_EQ(engine::math::easedStep(0.f, 10.f, 3.f), 10.f);
+    EXPECT_FLOAT_EQ(engine::math::easedStep(0.f, 10.f, -1.f), 0.f);
+}
+
+}  // namespace

@@ -1,0 +1,226 @@
+// The order in which the engine calls behaviours, deferred destruction, scene loads and the
+// objects kept across them.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/Engine.h"
+#include "engine/core/Behaviour.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+
+namespace {
+
+using engine::Engine;
+using engine::GameObject;
+using engine::Scene;
+
+std::vector<std::string> calls;
+
+class Recorder : public engine::Behaviour {
+public:
+    explicit Recorder(std::string id, int order = 0) : id_(std::move(id)), order_(order) {}
+    const char* typeName() const override { return "Recorder"; }
+    int executionOrder() const override { return order_; }
+    void onCreate() override { calls.push_back(id_ + ".create"); }
+    void onStart() override { calls.push_back(id_ + ".start"); }
+    void onUpdate() override {
+        calls.push_back(id_ + ".update");
+        if (onFrame) onFrame();
+    }
+    void onFixedUpdate() override { calls.push_back(id_ + ".fixed"); }
+    void onApplicationPause(bool p) override { calls.push_back(id_ + (p ? ".pause" : ".resume")); }
+    void onDestroy() override { calls.push_back(id_ + ".destroy"); }
+    std::function<void()> onFrame;
+
+private:
+    std::string id_;
+    int order_;
+};
+
+// A class-wide instance that a second copy refuses by destroying its own object.
+class Single : public engine::Behaviour {
+public:
+    static Single* instance;
+    const char* typeName() const override { return "Single"; }
+    void onCreate() override {
+        if (instance && instance != this) {
+            gameObject().destroy();
+            return;
+        }
+        instance = this;
+        engine().scenes().keep(gameObject());
+    }
+    void onDestroy() override {
+        if (instance == this) instance = nullptr;
+    }
+};
+Single* Single::instance = nullptr;
+
+struct LifecycleTest : ::testing::Test {
+    void SetUp() override {
+        calls.clear();
+        engine::Log::setEcho(false);
+    }
+    engine::EngineConfig config() {
+        engine::EngineConfig c;
+        c.audio = "none";
+        return c;
+    }
+    size_t count(const std::string& call) {
+        return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
+    }
+    long index(const std::string& call) {
+        auto it = std::find(calls.begin(), calls.end(), call);
+        return it == calls.end() ? -1 : it - calls.begin();
+    }
+};
+
+TEST_F(LifecycleTest, CreateAllThenStartByOrderThenFrames) {
+    Engine e(config());
+    e.registerScene("S", [](Scene& s) {
+        s.createObject("a").addComponent<Recorder>("a", 0);
+        s.createObject("b").addComponent<Recorder>("b", -5);
+        GameObject& hidden = s.createObject("hidden");
+        hidden.addComponent<Recorder>("h");
+        hidden.setActive(false);
+    });
+    e.scenes().loadNow("S");
+    // Creation runs at load for active objects, lower order first; nothing has started yet.
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.create"}));
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.create", "b.start", "a.start", "b.fixed",
+                                               "a.fixed", "b.update", "a.update"}));
+    EXPECT_EQ(count("h.create"), 0u);
+}
+
+TEST_F(LifecycleTest, ActivationCreatesThenStartsBeforeFirstFrame) {
+    Engine e(config());
+    GameObject* hidden = nullptr;
+    e.registerScene("S", [&](Scene& s) {
+        hidden = &s.createObject("hidden");
+        hidden->addComponent<Recorder>("h");
+        hidden->setActive(false);
+    });
+    e.scenes().loadNow("S");
+    e.frame(1.f / 60.f);
+    hidden->setActive(true);
+    EXPECT_EQ(calls, (std::vector<std::string>{"h.create"}));
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(calls, (std::vector<std::string>{"h.create", "h.start", "h.fixed", "h.update"}));
+    hidden->setActive(false);
+    e.frame(1.f / 60.f);
+    hidden->setActive(true);
+    EXPECT_EQ(count("h.create"), 1u);  // creation runs once per object
+}
+
+TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRepeatsIgnored) {
+    Engine e(config());
+    GameObject* victim = nullptr;
+    e.registerScene("S", [&](Scene& s) {
+        GameObject& killer = s.createObject("killer");
+        auto& k = killer.addComponent<Recorder>("k", -1);
+        victim = &s.createObject("victim");
+        victim->addComponent<Recorder>("v");
+        victim->addChild("child").addComponent<Recorder>("c");
+        k.onFrame = [&] {
+            victim->destroy();
+            victim->destroy();
+            victim->child(0)->destroy();
+        };
+    });
+    e.scenes().loadNow("S");
+    e.frame(1.f / 60.f);
+    // The victim still gets this frame's update: it goes at the end of the frame.
+    EXPECT_GE(index("v.update"), 0);
+    EXPECT_EQ(count("v.destroy"), 1u);
+    EXPECT_EQ(count("c.destroy"), 1u);
+    EXPECT_GT(index("v.destroy"), index("v.update"));
+    EXPECT_EQ(e.scenes().current()->find("victim"), nullptr);
+}
+
+TEST_F(LifecycleTest, LoadAtEndOfFrameKeepsKeptObjectsAndSingletonRefusesCopy) {
+    Engine e(config());
+    e.registerScene("A", [](Scene& s) {
+        s.createObject("single").addComponent<Single>();
+        s.createObject("a").addComponent<Recorder>("a");
+    });
+    e.registerScene("B", [](Scene& s) {
+        s.createObject("single").addComponent<Single>();  // the copy
+        s.createObject("b").addComponent<Recorder>("b");
+    });
+    e.scenes().loadNow("A");
+    Single* first = Single::instance;
+    ASSERT_NE(first, nullptr);
+    e.frame(1.f / 60.f);
+    e.scenes().load("B");
+    EXPECT_EQ(e.scenes().current()->name(), "A");  // not before the end of the frame
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(e.scenes().current()->name(), "B");
+    EXPECT_EQ(count("a.destroy"), 1u);
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(Single::instance, first);
+    int singles = 0;
+    e.scenes().kept().forEachObject([&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
+    e.scenes().current()->forEachObject([&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
+    EXPECT_EQ(singles, 1);
+    e.scenes().load("nowhere");  // unknown names are logged and ignored
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(e.scenes().current()->name(), "B");
+    EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Error, "nowhere"));
+}
+
+TEST_F(LifecycleTest, ApplicationPauseReachesBehavioursNextFrame) {
+    Engine e(config());
+    e.registerScene("S", [](Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });
+    e.scenes().loadNow("S");
+    e.frame(1.f / 60.f);
+    e.setApplicationPaused(true);
+    e.setApplicationPaused(true);  // no change, no second call
+    e.frame(1.f / 60.f);
+    e.setApplicationPaused(false);
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(count("a.pause"), 1u);
+    EXPECT_EQ(count("a.resume"), 1u);
+    EXPECT_LT(index("a.pause"), index("a.resume"));
+}
+
+TEST_F(LifecycleTest, PrefabCopiesAreCreatedWhole) {
+    Engine e(config());
+    engine::Prefab prefab{"Level", "Level", [](GameObject& o) {
+                              o.addComponent<Recorder>("p");
+                              o.addChild("flame").addComponent<Recorder>("f");
+                          }};
+    e.registerScene("S", [](Scene&) {});
+    e.scenes().loadNow("S");
+    GameObject& copy = e.scenes().current()->instantiate(prefab);
+    EXPECT_EQ(copy.tag(), "Level");
+    EXPECT_EQ(copy.childCount(), 1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"p.create", "f.create"}));
+    EXPECT_EQ(e.scenes().current()->findWithTag("Level").size(), 1u);
+}
+
+TEST_F(LifecycleTest, TransformsComposeThroughParents) {
+    Engine e(config());
+    e.registerScene("S", [](Scene&) {});
+    e.scenes().loadNow("S");
+    GameObject& parent = e.scenes().current()->createObject("p");
+    GameObject& child = parent.addChild("c");
+    parent.transform().setLocalPosition({10.f, 0.f, 0.f});
+    parent.transform().setLocalRotation(90.f);
+    parent.transform().setLocalScale({2.f, 2.f, 1.f});
+    child.transform().setLocalPosition({1.f, 0.f, 0.f});
+    const engine::Vec3 p = child.transform().position();
+    EXPECT_NEAR(p.x, 10.f, 1e-4f);
+    EXPECT_NEAR(p.y, 2.f, 1e-4f);
+    EXPECT_FLOAT_EQ(child.transform().rotation(), 90.f);
+    child.transform().setPosition({10.f, -4.f, 0.f});
+    EXPECT_NEAR(child.transform().localPosition().x, -2.f, 1e-4f);
+    EXPECT_EQ(child.path(), "p/c");
+    EXPECT_EQ(parent.child(0), &child);
+    EXPECT_EQ(parent.child(1), nullptr);
+}
+
+}  // namespace

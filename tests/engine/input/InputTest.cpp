@@ -1,0 +1,128 @@
+// Touch phases from raw events, the mouse acting as a finger, the back key, and button clicks.
+
+#include <gtest/gtest.h>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/input/Button.h"
+#include "engine/input/Input.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Canvas.h"
+
+namespace {
+
+using engine::RawKind;
+using engine::TouchPhase;
+
+TEST(InputTest, TouchPhasesAcrossFrames) {
+    engine::Input in;
+    in.push({RawKind::TouchDown, 3, {10.f, 20.f}});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+    EXPECT_EQ(in.touch(0).fingerId, 3);
+
+    in.push({RawKind::TouchMove, 3, {15.f, 20.f}});
+    in.beginFrame();
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Moved);
+    EXPECT_FLOAT_EQ(in.touch(0).deltaPosition.x, 5.f);
+
+    in.beginFrame();
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Stationary);
+
+    in.push({RawKind::TouchDown, 4, {1.f, 1.f}});
+    in.push({RawKind::TouchCancel, 3, {15.f, 20.f}});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 2);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(in.touch(1).phase, TouchPhase::Began);
+
+    in.push({RawKind::TouchUp, 4, {1.f, 1.f}});
+    in.beginFrame();
+    ASSERT_EQ(in.touchCount(), 1);  // the cancelled finger has left
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);
+}
+
+TEST(InputTest, MouseActsAsAFingerAndBackKeyLastsOneFrame) {
+    engine::Input in;
+    in.push({RawKind::MouseDown, 0, {5.f, 6.f}});
+    in.push({RawKind::Back, 0, {}});
+    in.beginFrame();
+    EXPECT_TRUE(in.mouseButtonDown());
+    EXPECT_TRUE(in.backPressed());
+    ASSERT_EQ(in.touchCount(), 1);
+    EXPECT_EQ(in.touch(0).fingerId, engine::Input::kMouseFingerId);
+    in.push({RawKind::MouseMove, 0, {9.f, 6.f}});
+    in.beginFrame();
+    EXPECT_FALSE(in.backPressed());
+    EXPECT_TRUE(in.mouseButton());
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Moved);
+    in.push({RawKind::MouseUp, 0, {9.f, 6.f}});
+    in.beginFrame();
+    EXPECT_TRUE(in.mouseButtonUp());
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+}
+
+struct ButtonTest : ::testing::Test {
+    ButtonTest() : e(makeConfig()) {
+        engine::Log::setEcho(false);
+        e.registerScene("S", [this](engine::Scene& s) {
+            s.createObject("cam").addComponent<engine::Camera>().orthographicSize = 63.f;
+            engine::GameObject& back = s.createObject("back");
+            back.addComponent<engine::Canvas>().sortingOrder = 0;
+            auto& low = back.addChild("low").addComponent<engine::Button>();
+            low.size = {20.f, 20.f};
+            low.bind("Low.Click", [this] { ++lowClicks; });
+            engine::GameObject& front = s.createObject("front");
+            front.addComponent<engine::Canvas>().sortingOrder = 5;
+            engine::GameObject& h = front.addChild("high");
+            h.transform().setLocalPosition({5.f, 0.f, 0.f});
+            high = &h.addComponent<engine::Button>();
+            high->size = {10.f, 10.f};
+            high->bind("High.Click", [this] { ++highClicks; });
+        });
+        e.scenes().loadNow("S");
+    }
+    static engine::EngineConfig makeConfig() {
+        engine::EngineConfig c;
+        c.audio = "none";
+        c.screen = {540, 1080, 160.f};
+        return c;
+    }
+    engine::Vec2 px(float x, float y) {
+        return e.mainCamera()->worldToScreen({x, y, 0.f});
+    }
+    void tap(engine::Vec2 down, engine::Vec2 up) {
+        e.input().push({RawKind::TouchDown, 1, down});
+        e.frame(1.f / 60.f);
+        e.input().push({RawKind::TouchUp, 1, up});
+        e.frame(1.f / 60.f);
+    }
+    engine::Engine e;
+    engine::Button* high = nullptr;
+    int lowClicks = 0, highClicks = 0;
+};
+
+TEST_F(ButtonTest, PressAndReleaseOnTheSameTopmostButtonClicks) {
+    tap(px(6.f, 0.f), px(6.f, 1.f));  // both buttons under the finger: the front one wins
+    EXPECT_EQ(highClicks, 1);
+    EXPECT_EQ(lowClicks, 0);
+    tap(px(-5.f, 0.f), px(-5.f, 0.f));
+    EXPECT_EQ(lowClicks, 1);
+}
+
+TEST_F(ButtonTest, ReleaseElsewhereOrHiddenButtonDoesNothing) {
+    tap(px(6.f, 0.f), px(-8.f, 0.f));  // slid off onto another button
+    EXPECT_EQ(highClicks + lowClicks, 0);
+    high->gameObject().setActive(false);
+    EXPECT_EQ(e.findButton("High.Click"), nullptr);
+    tap(px(6.f, 0.f), px(6.f, 0.f));
+    EXPECT_EQ(highClicks, 0);
+    EXPECT_EQ(lowClicks, 1);  // the one below now takes it
+    EXPECT_NE(e.findButton("Low.Click"), nullptr);
+}
+
+}  // namespace

@@ -17,15 +17,16 @@ namespace {
 
 void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
     image(panel, "Card", "PanelCard", {0.f, -4.f, 0.f});
-    image(panel, "Shield", "IconShield", {0.f, 17.f, 0.f});
-    text(panel, "Title", "Your privacy", {0.f, 7.f, 0.f}, 5.f);
+    image(panel, "Shield", "IconShield", {0.f, 19.f, 0.f}, {10.f, 10.f});
+    text(panel, "Title", "Your privacy", {0.f, 10.f, 0.f}, 5.f);
     text(panel, "Body",
-         "We keep your scores and your aliens on this device. Ads and the leaderboard may use "
-         "some data, as our privacy policy explains.",
-         {0.f, -4.f, 0.f}, 3.f, kCream, 46.f);
-    button(panel, "AcceptButton", "ButtonWide", {0.f, -18.f, 0.f}, {}, "PrivacyScript.AcceptPrivacyPolicy",
-           [&script] { script.AcceptPrivacyPolicy(); }, "Accept and play", 4.2f);
-    button(panel, "PolicyButton", "ButtonWideDark", {0.f, -30.f, 0.f}, {},
+         "Your scores and aliens stay on this device. Ads and the leaderboard may use some "
+         "data, as our privacy policy explains.",
+         {0.f, -2.5f, 0.f}, 2.8f, kCream, 46.f);
+    button(panel, "AcceptButton", "ButtonWide", {0.f, -17.5f, 0.f}, {},
+           "PrivacyScript.AcceptPrivacyPolicy", [&script] { script.AcceptPrivacyPolicy(); },
+           "Accept and play", 4.2f);
+    button(panel, "PolicyButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
            "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
            "Read the policy", 3.8f, kCream);
     auto& quit = button(panel, "QuitButton", "ButtonRound", {22.f, 23.f, 0.f}, {7.f, 7.f},
@@ -42,10 +43,10 @@ void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
     text(panel, "Title", "Enjoying the crater?", {0.f, 7.f, 0.f}, 5.f);
     text(panel, "Body",
          "A few stars in the store help our small studio light up more floors for you.",
-         {0.f, -4.f, 0.f}, 3.f, kCream, 46.f);
-    button(panel, "RateButton", "ButtonWide", {0.f, -18.f, 0.f}, {}, "PrivacyScript.ClickRateGame",
+         {0.f, -3.f, 0.f}, 3.f, kCream, 46.f);
+    button(panel, "RateButton", "ButtonWide", {0.f, -17.5f, 0.f}, {}, "PrivacyScript.ClickRateGame",
            [&script] { script.ClickRateGame(); }, "Rate it", 4.2f);
-    button(panel, "LaterButton", "ButtonWideDark", {0.f, -30.f, 0.f}, {},
+    button(panel, "LaterButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
            "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later",
            3.8f, kCream);
 }
@@ -59,7 +60,8 @@ void buildFirstScene(engine::Scene& scene) {
     camera(scene, game.y / 2.f);
 
     engine::GameObject& backdrop = object(scene, nullptr, "Backdrop");
-    sprite(backdrop, "Sky", "FirstBackdrop", {0.f, 0.f, 0.f}, -10);
+    backdrop.addComponent<engine::Canvas>().sortingOrder = -10;
+    image(backdrop, "Sky", "FirstBackdrop", {0.f, 0.f, 0.f}, {95.f, 148.f});
 
     engine::GameObject& logo = object(scene, nullptr, "Logo");
     logo.addComponent<engine::Canvas>().sortingOrder = 5;

@@ -1,0 +1,37 @@
+// The play scene: controller, camera and backdrop, floors, platform and alien, screens, curtain.
+
+#include "Scenes/Game/GameSceneRefs.h"
+#include "Scenes/SceneKit.h"
+#include "Scenes/Scenes.h"
+#include "Scripts/Game/GameControler.h"
+#include "Scripts/General/Variables.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+
+namespace Scenes {
+
+void buildGameScene(engine::Scene& scene) {
+    GameSceneRefs refs;
+    if (Variables::instance) {
+        refs.width = Variables::instance->GetGameWidth();
+        refs.height = Variables::instance->GetGameHeight();
+    }
+    refs.controler = &object(scene, nullptr, "GameControler").addComponent<GameControler>();
+
+    buildCameraAndBackdrop(scene, refs);
+    buildLevels(scene, refs);
+    buildPlatform(scene, refs);
+    buildScreens(scene, refs);
+    buildCurtain(scene, refs);
+
+    GameControler& c = *refs.controler;
+    c.plateformeScript = refs.plateformeScript;
+    c.alienScript = refs.alienScript;
+    c.canvasTransitionScript = refs.canvasTransitionScript;
+    c.canvasStartScript = refs.canvasStartScript;
+    c.canvasGameScript = refs.canvasGameScript;
+    c.canvasGameOverScreen = refs.canvasGameOverScreen;
+    c.canvasOptionsScreen = refs.canvasOptionsScreen;
+}
+
+}  // namespace Scenes

@@ -1,0 +1,37 @@
+#pragma once
+// What the parts of the play scene's builder hand each other, as an editor's references would.
+
+namespace engine {
+class GameObject;
+class Scene;
+}  // namespace engine
+
+class AlienScript;
+class CameraScript;
+class CanvasGameScript;
+class CanvasStartScript;
+class CanvasTransitionScript;
+class GameControler;
+class OptionsScript;
+class PlateformeScript;
+
+struct GameSceneRefs {
+    float width = 63.f;   // the virtual game size
+    float height = 126.f;
+    GameControler* controler = nullptr;
+    CameraScript* cameraScript = nullptr;
+    PlateformeScript* plateformeScript = nullptr;
+    AlienScript* alienScript = nullptr;
+    CanvasTransitionScript* canvasTransitionScript = nullptr;
+    CanvasStartScript* canvasStartScript = nullptr;
+    CanvasGameScript* canvasGameScript = nullptr;
+    engine::GameObject* canvasGameOverScreen = nullptr;
+    OptionsScript* canvasOptionsScreen = nullptr;
+};
+
+// Each builds one part of the scene, in this order, reading what earlier parts set.
+void buildCameraAndBackdrop(engine::Scene& scene, GameSceneRefs& refs);
+void buildLevels(engine::Scene& scene, GameSceneRefs& refs);
+void buildPlatform(engine::Scene& scene, GameSceneRefs& refs);
+void buildScreens(engine::Scene& scene, GameSceneRefs& refs);
+void buildCurtain(engine::Scene& scene, GameSceneRefs& refs);

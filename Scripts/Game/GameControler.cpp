@@ -1,0 +1,157 @@
+#include "Scripts/Game/GameControler.h"
+
+#include "Scripts/Game/AlienScript.h"
+#include "Scripts/Game/CanvasGameScript.h"
+#include "Scripts/Game/CanvasStartScript.h"
+#include "Scripts/Game/CanvasTransitionScript.h"
+#include "Scripts/Game/OptionsScript.h"
+#include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/General/MusicScript.h"
+#include "Scripts/General/SoundsScript.h"
+#include "Scripts/General/Variables.h"
+#include "engine/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/physics/PhysicsWorld.h"
+
+GameControler* GameControler::instance = nullptr;
+
+namespace {
+void click() {
+    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
+}
+}  // namespace
+
+void GameControler::onCreate() {
+    if (instance && instance != this) {
+        gameObject().destroy();
+        return;
+    }
+    instance = this;
+}
+
+void GameControler::onDestroy() {
+    if (instance == this) instance = nullptr;
+}
+
+void GameControler::onStart() {
+    scene().physics().setGravity({0.f, -360.f});
+    if (Variables::instance) Variables::instance->ResetScore();
+}
+
+void GameControler::onUpdate() {
+    if (!engine().input().backPressed()) return;
+    if (gameCanStart && !gameStarted) {
+        engine().quit();
+    } else if (gameOver) {
+        SetGameRestart();
+    }
+    // During a run the score display toggles the pause.
+}
+
+void GameControler::onApplicationPause(bool paused) {
+    if (!paused || !gameStarted || gameOver) return;
+    StartPause();
+    if (Variables::instance) Variables::instance->SaveGame();
+}
+
+void GameControler::StartGame() {
+    gameStarted = true;
+    if (canvasGameScript) canvasGameScript->Active();
+    if (canvasStartScript) canvasStartScript->gameObject().setActive(false);
+}
+
+void GameControler::AugmenteScore() {
+    if (!Variables::instance) return;
+    Variables::instance->AugmenteScore();
+    if (canvasGameScript) canvasGameScript->ChangeScore(Variables::instance->GetScore());
+    if (plateformeScript) plateformeScript->CheckBarrieres();
+    // Achievements follow once the leaderboard component exists in this scene.
+}
+
+void GameControler::StartPause() {
+    if (alienScript) alienScript->SetPause();
+    if (canvasGameScript) canvasGameScript->ChangePause(true);
+    gamePaused = true;
+    if (MusicScript::instance) MusicScript::instance->PauseMusic();
+}
+
+void GameControler::EndPause() {
+    if (alienScript) alienScript->RemovePause();
+    if (canvasGameScript) canvasGameScript->ChangePause(false);
+    gamePaused = false;
+    if (MusicScript::instance) MusicScript::instance->PlayMusic();
+}
+
+void GameControler::GameOver() {
+    gameOver = true;
+    if (canvasGameOverScreen) canvasGameOverScreen->setActive(true);
+    if (canvasGameScript) canvasGameScript->GameOver();
+    if (Variables::instance) Variables::instance->SaveGame();
+    ControlBestScore();
+    if (SoundsScript::instance) SoundsScript::instance->PlayHurt();
+}
+
+void GameControler::ControlBestScore() {
+    // A run that set or matched the best score submits it, once a leaderboard component exists.
+    if (!Variables::instance || !gameCenterScript) return;
+}
+
+void GameControler::showCurtain() {
+    if (canvasTransitionScript) canvasTransitionScript->gameObject().setActive(true);
+}
+
+void GameControler::SetGameRestart() {
+    gameRestart = true;
+    showCurtain();
+    if (canvasTransitionScript) canvasTransitionScript->Fermeture("restart");
+}
+
+void GameControler::ResetGame() { engine().scenes().load("GameScene"); }
+
+void GameControler::ChargeMenuScene() { engine().scenes().load("MenuScene"); }
+
+void GameControler::ClickButtonCharacters() {
+    if (!gameCanStart) return;
+    gameCanStart = false;
+    showCurtain();
+    if (canvasTransitionScript) canvasTransitionScript->Fermeture("menu");
+    click();
+}
+
+void GameControler::ClickOptionsButton() {
+    if (!gameCanStart) return;
+    optionsOpened = true;
+    if (canvasOptionsScreen) {
+        canvasOptionsScreen->gameObject().setActive(true);
+        canvasOptionsScreen->Demarre();
+    }
+    click();
+}
+
+void GameControler::QuitOptions() {
+    optionsOpened = false;
+    if (canvasOptionsScreen) canvasOptionsScreen->gameObject().setActive(false);
+}
+
+void GameControler::ClickButtonLeaderboard() {
+    click();
+    // The leaderboard opens once a leaderboard component exists in this scene.
+}
+
+void GameControler::describe(engine::Fields& f) const {
+    f.add("gameCanStart", gameCanStart);
+    f.add("gameStarted", gameStarted);
+    f.add("gameOver", gameOver);
+    f.add("gameRestart", gameRestart);
+    f.add("gamePaused", gamePaused);
+    f.add("optionsOpened", optionsOpened);
+    f.add("gameCenterScript", static_cast<const engine::Component*>(nullptr));
+    f.add("plateformeScript", plateformeScript);
+    f.add("alienScript", alienScript);
+    f.add("canvasTransitionScript", canvasTransitionScript);
+    f.add("canvasStartScript", canvasStartScript);
+    f.add("canvasGameScript", canvasGameScript);
+    f.add("canvasGameOverScreen", canvasGameOverScreen);
+    f.add("canvasOptionsScreen", canvasOptionsScreen);
+}

@@ -1,0 +1,51 @@
+#include "GameWorld.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include "Scenes/Scenes.h"
+#include "Scripts/Game/GameControler.h"
+#include "engine/core/Log.h"
+
+namespace {
+engine::EngineConfig configFor(const GameWorldOptions& o) {
+    engine::EngineConfig c;
+    c.audio = "none";
+    c.screen = {o.width, o.height, o.dpi};
+    return c;
+}
+}  // namespace
+
+GameWorld::GameWorld(const GameWorldOptions& o) : engine(configFor(o)) {
+    engine::Log::setEcho(false);
+    engine.platform().setDataPath(data.path);
+    std::filesystem::create_directories(data.path + "/data");
+    std::string text = o.saveText;
+    if (text.empty() && o.policyAccepted) text = R"({"privacyPolicyAccepted": true})";
+    if (!text.empty()) std::ofstream(savePath()) << text;
+    Scenes::registerScenes(engine);
+    engine.scenes().loadNow(Scenes::firstScene());
+}
+
+GameWorld::~GameWorld() = default;
+
+void GameWorld::frames(int n) {
+    for (int i = 0; i < n; ++i) engine.frame(1.f / 60.f);
+}
+
+bool GameWorld::openPlayScene() {
+    for (int i = 0; i < 600; ++i) {
+        engine.frame(1.f / 60.f);
+        if (engine.scenes().current()->name() == "GameScene" && GameControler::instance &&
+            GameControler::instance->IsGameCanStart()) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void GameWorld::touch(engine::RawKind kind, int id, float x, float y) {
+    engine.input().push({kind, id, {x, y}});
+}
+
+void GameWorld::back() { engine.input().push({engine::RawKind::Back, 0, {}}); }

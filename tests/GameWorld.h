@@ -1,0 +1,36 @@
+#pragma once
+// The real game in this process: the real scenes on an engine with a fresh data folder, no
+// audio device, and helpers to step frames and touch the screen. For tests that look inside
+// behaviours; tests of the whole program go through e2e/Driver.h.
+
+#include <string>
+
+#include "TempDir.h"
+#include "engine/Engine.h"
+
+struct GameWorldOptions {
+    int width = 1080;
+    int height = 2160;
+    float dpi = 420.f;
+    bool policyAccepted = true;  // a save file that skips the privacy panel
+    std::string saveText;        // or this exact save file text
+};
+
+class GameWorld {
+public:
+    explicit GameWorld(const GameWorldOptions& options = {});
+    ~GameWorld();
+
+    // Runs n frames of 1/60 s.
+    void frames(int n);
+    // Launches (first scene) and runs until "GameScene" is loaded and its curtain has opened.
+    // Returns false if that did not happen within a few seconds of game time.
+    bool openPlayScene();
+    void touch(engine::RawKind kind, int id, float x, float y);
+    void back();
+    engine::Scene& scene() { return *engine.scenes().current(); }
+    std::string savePath() const { return data.path + "/data/com.vostel.glowcrater.txt"; }
+
+    TempDir data;
+    engine::Engine engine;
+};

@@ -17,6 +17,8 @@ public:
 
     const std::string& name() const { return name_; }
     SDL_Surface* surface() const { return surface_.get(); }
+    // The shared surface itself, for caches that must keep it alive while they hold a texture.
+    const std::shared_ptr<SDL_Surface>& sharedSurface() const { return surface_; }
     float pixelsPerUnit() const { return pixelsPerUnit_; }
     int pixelWidth() const;
     int pixelHeight() const;

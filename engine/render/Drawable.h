@@ -1,0 +1,23 @@
+#pragma once
+// A component that draws itself: sprite renderers and the UI's images and texts. The scene
+// renderer gathers the drawables of shown objects, sorts them and calls draw() on each.
+
+#include "engine/core/Component.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+
+struct DrawContext;
+
+class Drawable : public Component {
+  public:
+    // position: where the object's drawing lands in the world (see drawnPosition()).
+    virtual void draw(const DrawContext& context, Vec3 position) const = 0;
+
+    // Outside any canvas, world sprites sort by their own order; UI elements sort after the
+    // world sprites of their order.
+    virtual int worldSortingOrder() const { return 0; }
+    virtual bool isUIElement() const { return true; }
+};
+
+}  // namespace engine

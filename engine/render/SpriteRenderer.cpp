@@ -1,0 +1,30 @@
+#include "engine/render/SpriteRenderer.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+std::string SpriteRenderer::spriteName() const {
+    return sprite ? sprite->name() : std::string();
+}
+
+void SpriteRenderer::describe(Fields& f) const {
+    f.add("sprite", sprite);
+    f.add("color", color);
+    f.add("flipX", flipX);
+    f.add("flipY", flipY);
+    f.add("sortingOrder", sortingOrder);
+}
+
+void SpriteRenderer::draw(const DrawContext& context, Vec3 position) const {
+    if (!sprite) return;
+    const Vec3 scale = transform().lossyScale();
+    const Vec2 size = sprite->size();
+    context.drawSurface(sprite->sharedSurface(), position, {size.x * scale.x, size.y * scale.y},
+                        transform().rotation(), flipX, flipY, color);
+}
+
+}  // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+// Draws a sprite in the world: at the sprite's size times the object's scale, centred on the
+// object, turned with it, tinted by color (alpha included) and optionally mirrored.
+
+#include <string>
+
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+class Sprite;
+
+class SpriteRenderer : public Drawable {
+  public:
+    const char* typeName() const override { return "SpriteRenderer"; }
+    void describe(Fields& f) const override;
+    void draw(const DrawContext& context, Vec3 position) const override;
+    int worldSortingOrder() const override { return sortingOrder; }
+    bool isUIElement() const override { return false; }
+
+    // Name of the sprite shown, "" when none.
+    std::string spriteName() const;
+
+    const Sprite* sprite = nullptr;  // owned by the sprite library
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    int sortingOrder = 0;  // higher draws on top
+};
+
+}  // namespace engine

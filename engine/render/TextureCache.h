@@ -1,0 +1,38 @@
+#pragma once
+// The textures of one SDL_Renderer, one per surface. An entry holds its surface alive, so a
+// surface address is never reused for another picture while its texture is cached. Textures
+// whose surface nobody else holds any more are freed by sweep().
+
+#include <memory>
+#include <unordered_map>
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace engine {
+
+class TextureCache {
+  public:
+    explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
+    // Must run while the renderer still exists.
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
+
+    // The surface's texture, created (with linear filtering) on first use; null if it fails.
+    SDL_Texture* get(const std::shared_ptr<SDL_Surface>& surface);
+    void sweep();
+    size_t size() const { return entries_.size(); }
+
+  private:
+    struct Entry {
+        std::shared_ptr<SDL_Surface> surface;
+        SDL_Texture* texture;
+    };
+    SDL_Renderer* renderer_;
+    std::unordered_map<const SDL_Surface*, Entry> entries_;
+    bool warned_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,40 @@
+#include "engine/render/UIImage.h"
+
+#include "engine/core/Fields.h"
+#include "engine/core/Transform.h"
+#include "engine/render/DrawContext.h"
+#include "engine/render/Sprite.h"
+
+namespace engine {
+
+std::string UIImage::spriteName() const {
+    return sprite ? sprite->name() : std::string();
+}
+
+Vec2 UIImage::baseSize() const {
+    if (size) return *size;
+    return sprite ? sprite->size() : Vec2{1.f, 1.f};
+}
+
+void UIImage::describe(Fields& f) const {
+    f.add("sprite", sprite);
+    f.add("color", color);
+    f.add("size", baseSize());
+    f.add("flipX", flipX);
+    f.add("flipY", flipY);
+}
+
+void UIImage::draw(const DrawContext& context, Vec3 position) const {
+    const Vec3 scale = transform().lossyScale();
+    const Vec2 base = baseSize();
+    const Vec2 drawn{base.x * scale.x, base.y * scale.y};
+    const float rotation = transform().rotation();
+    if (sprite) {
+        context.drawSurface(sprite->sharedSurface(), position, drawn, rotation, flipX, flipY,
+                            color);
+    } else {
+        context.fillRect(position, drawn, rotation, color);
+    }
+}
+
+}  // namespace engine

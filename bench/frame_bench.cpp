@@ -182,4 +182,3 @@ BENCHMARK(BM_Frame)
 
 }  // namespace
 
-BENCHMARK_MAIN();

@@ -1,0 +1,17 @@
+# Synthesises the game's sounds at build time with our own generator (tools/soundgen) into
+# build/assets/sounds, as part of the `assets` target.
+file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
+add_executable(soundgen ${SOUNDGEN_SOURCES} ${CMAKE_SOURCE_DIR}/engine/audio/WavWriter.cpp)
+target_include_directories(soundgen PRIVATE ${CMAKE_SOURCE_DIR})
+
+set(SOUND_NAMES Click Hurt Boom Peinture Music)
+set(SOUND_OUTPUTS)
+foreach(name ${SOUND_NAMES})
+  list(APPEND SOUND_OUTPUTS ${GLOWCRATER_ASSET_DIR}/sounds/${name}.wav)
+endforeach()
+add_custom_command(OUTPUT ${SOUND_OUTPUTS}
+  COMMAND soundgen ${GLOWCRATER_ASSET_DIR}/sounds
+  DEPENDS soundgen VERBATIM
+  COMMENT "Synthesising the game's sounds")
+add_custom_target(sounds DEPENDS ${SOUND_OUTPUTS})
+add_dependencies(assets sounds)

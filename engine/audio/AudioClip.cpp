@@ -1,0 +1,70 @@
+#include "engine/audio/AudioClip.h"
+
+#include <SDL.h>
+
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<std::int16_t>> samples,
+                     int sampleRate, int channels)
+    : name_(std::move(name)),
+      samples_(std::move(samples)),
+      sampleRate_(sampleRate),
+      channels_(channels) {}
+
+std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name,
+                                                  std::vector<std::int16_t> samples, int sampleRate,
+                                                  int channels) {
+    if ((channels != 1 && channels != 2) || sampleRate <= 0 || samples.size() % channels != 0) {
+        Log::error("audio clip \"" + name + "\": needs 1 or 2 channels, a positive rate and " +
+                   "whole frames");
+        return nullptr;
+    }
+    auto store = std::make_shared<const std::vector<std::int16_t>>(std::move(samples));
+    return std::make_shared<AudioClip>(std::move(name), std::move(store), sampleRate, channels);
+}
+
+std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path) {
+    SDL_AudioSpec fileFormat;
+    Uint8* data = nullptr;
+    Uint32 length = 0;
+    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &data, &length)) {
+        Log::error("cannot load sound " + path + ": " + SDL_GetError());
+        return nullptr;
+    }
+    const int channels = fileFormat.channels == 1 ? 1 : 2;
+    SDL_AudioCVT cvt;
+    const int needed =
+        SDL_BuildAudioCVT(&cvt, fileFormat.format, fileFormat.channels, fileFormat.freq,
+                          AUDIO_S16SYS, static_cast<Uint8>(channels), fileFormat.freq);
+    if (needed < 0) {
+        Log::error("cannot convert sound " + path + ": " + SDL_GetError());
+        SDL_FreeWAV(data);
+        return nullptr;
+    }
+    // SDL converts in place, in a buffer large enough for the widest intermediate step.
+    std::vector<Uint8> bytes(static_cast<size_t>(length) * (needed ? cvt.len_mult : 1));
+    std::memcpy(bytes.data(), data, length);
+    SDL_FreeWAV(data);
+    size_t outBytes = length;
+    if (needed) {
+        cvt.buf = bytes.data();
+        cvt.len = static_cast<int>(length);
+        if (SDL_ConvertAudio(&cvt) < 0) {
+            Log::error("cannot convert sound " + path + ": " + SDL_GetError());
+            return nullptr;
+        }
+        outBytes = static_cast<size_t>(cvt.len_cvt);
+    }
+    const size_t frames = outBytes / (sizeof(std::int16_t) * channels);
+    std::vector<std::int16_t> samples(frames * channels);
+    std::memcpy(samples.data(), bytes.data(), samples.size() * sizeof(std::int16_t));
+    return fromSamples(std::filesystem::path(path).stem().string(), std::move(samples),
+                       fileFormat.freq, channels);
+}
+
+}  // namespace engine

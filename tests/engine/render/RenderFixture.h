@@ -1,4 +1,6 @@
 #pragma once
+
+#include <unistd.h>
 // A 540x1080 engine with one scene built by the test, generated pictures (no asset files) and
 // screenshots read back pixel by pixel.
 
@@ -133,7 +135,7 @@ class RenderTest : public ::testing::Test {
 
     Shot shoot() {
         const auto path = std::filesystem::path(::testing::TempDir()) /
-                          ("render-" + std::to_string(++shots_) + ".png");
+                          ("render-" + std::to_string(::getpid()) + "-" + std::to_string(++shots_) + ".png");
         EXPECT_TRUE(saveScreenshot(engine_, path.string()));
         SDL_Surface* loaded = IMG_Load(path.string().c_str());
         SDL_Surface* pixels =

@@ -10,7 +10,8 @@
 namespace {
 engine::EngineConfig configFor(const GameWorldOptions& o) {
     engine::EngineConfig c;
-    c.audio = "none";
+    c.audio = o.audio;
+    c.wavPath = o.wavPath;
     c.screen = {o.width, o.height, o.dpi};
     return c;
 }

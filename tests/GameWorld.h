@@ -14,6 +14,8 @@ struct GameWorldOptions {
     float dpi = 420.f;
     bool policyAccepted = true;  // a save file that skips the privacy panel
     std::string saveText;        // or this exact save file text
+    std::string audio = "none";  // "loopback" mixes in step with the frames
+    std::string wavPath;         // where a loopback run writes what it played
 };
 
 class GameWorld {

@@ -14,7 +14,7 @@ namespace engine {
 class Scene;
 
 class PhysicsWorld {
-  public:
+public:
     explicit PhysicsWorld(Scene& scene);
     ~PhysicsWorld();
     PhysicsWorld(const PhysicsWorld&) = delete;
@@ -38,7 +38,7 @@ class PhysicsWorld {
     struct Impl;
     Impl& impl() const { return *impl_; }
 
-  private:
+private:
     Impl* impl_;
 };
 

@@ -1,0 +1,118 @@
+// The headless driver's contract: options, script actions, dump, screenshots and exit status.
+
+#include <SDL.h>
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "e2e/Driver.h"
+
+namespace {
+using nlohmann::json;
+
+TEST(HeadlessDriverTest, SampleSceneDumpsAndDrawsWhatItHolds) {
+    Driver d;
+    const RunResult r = d.run({{{"frame", 60}, {"dump", "state.json"}},
+                               {{"frame", 60}, {"screenshot", "shot.png"}}},
+                              {"--frames", "60", "--scene", "EngineSample", "--screen", "540x1080",
+                               "--seed", "3"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json dump = d.dump("state.json");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_EQ(dump["frame"], 59);
+    EXPECT_NEAR(dump["time"].get<double>(), 59.0 / 60.0, 1e-4);
+    EXPECT_EQ(dump["scene"], "EngineSample");
+    const json& title = object(dump, "Canvas/Title");
+    EXPECT_EQ(title["text"], "Engine sample");
+    EXPECT_EQ(title["active"], true);
+    // Kept objects are listed too (the sample has none), each object carries its transform.
+    const json& crate = object(dump, "Crate");
+    ASSERT_FALSE(crate.is_null());
+    EXPECT_EQ(crate["sprite"], "SampleCrate");
+    EXPECT_EQ(crate["position"].size(), 3u);
+    EXPECT_LT(crate["position"][1].get<float>(), 10.f);  // it has fallen
+    bool button = false;
+    for (const auto& c : object(dump, "Canvas/DropButton")["components"]) {
+        button = button || (c["type"] == "Button" && c["fields"]["binding"] == "Sample.DropCrate");
+    }
+    EXPECT_TRUE(button);
+    EXPECT_TRUE(dump["log"].is_array());
+
+    // The picture shows the sample: the night background and the orange drop button.
+    SDL_Surface* loaded = IMG_Load(d.file("shot.png").c_str());
+    ASSERT_NE(loaded, nullptr);
+    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    EXPECT_EQ(s->w, 540);
+    EXPECT_EQ(s->h, 1080);
+    auto pixel = [&](int x, int y) {
+        const Uint8* p = static_cast<Uint8*>(s->pixels) + y * s->pitch + x * 4;
+        return std::array<int, 3>{p[0], p[1], p[2]};
+    };
+    EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{20, 12, 40}));
+    // The button's centre (0, -54) in world units: 270 px across, 540 + 54 * 540/63 down.
+    const auto b = pixel(270 - 60, 540 + 54 * 540 / 63);
+    EXPECT_EQ(b, (std::array<int, 3>{255, 150, 60}));
+    SDL_FreeSurface(s);
+    SDL_FreeSurface(loaded);
+}
+
+TEST(HeadlessDriverTest, TapClicksTheShownButtonAndFailsWithoutOne) {
+    Driver d;
+    const RunResult ok = d.run({{{"frame", 2}, {"tap", "Sample.DropCrate"}},
+                                {{"frame", 5}, {"dump", "after.json"}}},
+                               {"--scene", "EngineSample"});
+    ASSERT_EQ(ok.status, 0) << ok.output;
+    int crates = 0;
+    const json after = d.dump("after.json");
+    for (const auto& o : after["objects"]) crates += o["name"] == "Crate";
+    EXPECT_EQ(crates, 7);
+
+    const RunResult missing = d.run({{{"frame", 2}, {"tap", "Nobody.Clicks"}}},
+                                    {"--scene", "EngineSample"});
+    EXPECT_EQ(missing.status, 1);
+    EXPECT_NE(missing.output.find("no shown button bound to Nobody.Clicks"), std::string::npos);
+}
+
+TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
+    Driver d;
+    struct Case {
+        std::string script;
+        std::vector<std::string> args;
+        int status;
+        const char* says;
+    } cases[] = {
+        {"{\"frame\": 1, \"touch\": \"down\"}\n", {}, 1, "script line 1"},
+        {"{\"frame\": 1}\n{\"frame\": 2, \"quit\": true}\n", {}, 1, "has no action"},
+        {"not json\n", {}, 1, "is not valid JSON"},
+        {"{\"frame\": 1, \"key\": \"home\"}\n", {}, 1, "knows only"},
+        {"", {"--screen", "wide"}, 2, "--screen needs"},
+        {"", {"--frames", "-3"}, 2, "--frames needs"},
+        {"", {"--bogus"}, 2, "unknown option --bogus"},
+    };
+    for (const Case& c : cases) {
+        std::ofstream(d.file("bad.jsonl")) << c.script;
+        std::string cmd = std::string(GLOWCRATER_BINARY) + " --headless --data-dir " + d.dataDir() +
+                          " --script " + d.file("bad.jsonl");
+        for (const auto& a : c.args) cmd += " " + a;
+        cmd += " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        std::string out;
+        char buf[512];
+        while (size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        const int st = pclose(p);
+        EXPECT_EQ(WEXITSTATUS(st), c.status) << c.script << out;
+        EXPECT_NE(out.find(c.says), std::string::npos) << out;
+    }
+}
+
+TEST(HeadlessDriverTest, QuitEndsTheRunAndActionsAfterItDoNotRun) {
+    Driver d;
+    const RunResult r = d.run({{{"frame", 3}, {"quit", true}}, {{"frame", 4}, {"dump", "x.json"}}},
+                              {"--scene", "EngineSample", "--frames", "100"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(std::filesystem::exists(d.file("x.json")));
+}
+
+}  // namespace

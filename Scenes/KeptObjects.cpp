@@ -1,6 +1,7 @@
 #include "Scenes/Assets.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
+#include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/MusicScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
@@ -12,6 +13,22 @@ namespace Scenes {
 
 void buildKeptObjects(engine::Scene& scene) {
     object(scene, nullptr, "Variables").addComponent<Variables>();
+
+    // Every alien picture, as the editor's list holds them: bodies, then eyes, then eyelids.
+    auto& aliens = object(scene, nullptr, "AliensSprites").addComponent<AliensSprites>();
+    for (int n = 0; n < AliensSprites::kShapes; ++n) {
+        aliens.sprites.push_back(sprite("Alien" + std::to_string(n)));
+    }
+    for (int n = 0; n < AliensSprites::kShapes; ++n) {
+        for (const char* gaze : {"-Centre", "-Gauche", "-Droite"}) {
+            aliens.sprites.push_back(sprite("Eyes" + std::to_string(n) + gaze));
+        }
+    }
+    for (int n = 0; n < AliensSprites::kShapes; ++n) {
+        for (const char* phase : {"-A", "-B", "-C"}) {
+            aliens.sprites.push_back(sprite("Paupieres" + std::to_string(n) + phase));
+        }
+    }
 
     engine::GameObject& music = object(scene, nullptr, "Music");
     auto& musicSource = music.addComponent<engine::AudioSource>();

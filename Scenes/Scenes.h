@@ -17,6 +17,8 @@ void registerScenes(engine::Engine& engine);
 void buildFirstScene(engine::Scene& scene);
 void buildGameScene(engine::Scene& scene);
 void buildMenuScene(engine::Scene& scene);
+// The 96 aliens on one contact sheet, for checking the art.
+void buildAlienRoster(engine::Scene& scene);
 // The objects kept across loads, created in the first scene.
 void buildKeptObjects(engine::Scene& scene);
 

@@ -35,3 +35,8 @@ void buildLevels(engine::Scene& scene, GameSceneRefs& refs);
 void buildPlatform(engine::Scene& scene, GameSceneRefs& refs);
 void buildScreens(engine::Scene& scene, GameSceneRefs& refs);
 void buildCurtain(engine::Scene& scene, GameSceneRefs& refs);
+
+// The alien's pictures (body, eyes, eyelids as children 0 to 2, the hidden smoke as child 5) and
+// its AlienScript (added if the alien has none yet), wired to the camera; sets refs.alienScript.
+// Call it once the alien holds the platform's own two children (3 and 4).
+void buildAlienLooks(engine::GameObject& alien, GameSceneRefs& refs);

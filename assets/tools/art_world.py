@@ -301,6 +301,17 @@ SKY_W, SKY_H = 95, 148
 BAND_W, BAND_H = 95, 31
 STARS_W, STARS_H = 95, 126  # one tile; the star field stacks its tiles 126 apart
 
+# These pictures cover the whole screen, so they are rasterised smaller than they are shown and
+# the scene scales them back up (a picture of scale s is drawn at 1/s of its world size): a smooth
+# gradient needs few pixels, and stars stay crisp at half the rate. It keeps some 150 MB of
+# pixels out of memory and their decoding out of every launch.
+SKY_SCALE = 4  # the sky and both bands; their sizes stay whole pixels at 32 per unit
+STARS_SCALE = 2
+
+
+def shrunk(w, h, scale, body, defs=""):
+    return document(w / scale, h / scale, w * K, h * K, body, defs)
+
 
 def sky_svg():
     # The tallest screen shows 147 units; the nominal one 126. The outer 11 units at each end
@@ -311,7 +322,7 @@ def sky_svg():
         f'<stop offset="{num(top)}" stop-color="{SKY_TOP}"/><stop offset="0.5" stop-color="{SKY_MID}"/>'
         f'<stop offset="{num(bottom)}" stop-color="{SKY_BOTTOM}"/></linearGradient>'
     )
-    return doc(SKY_W, SKY_H, f'<rect width="{SKY_W * K}" height="{SKY_H * K}" fill="url(#sky)"/>', defs)
+    return shrunk(SKY_W, SKY_H, SKY_SCALE, f'<rect width="{SKY_W * K}" height="{SKY_H * K}" fill="url(#sky)"/>', defs)
 
 
 def band_svg(colour, from_top):
@@ -323,7 +334,7 @@ def band_svg(colour, from_top):
         f'<stop offset="0.65" stop-color="{colour}" stop-opacity="0.28"/>'
         f'<stop offset="1" stop-color="{colour}" stop-opacity="0"/></linearGradient>'
     )
-    return doc(BAND_W, BAND_H, f'<rect width="{BAND_W * K}" height="{BAND_H * K}" fill="url(#band)"/>', defs)
+    return shrunk(BAND_W, BAND_H, SKY_SCALE, f'<rect width="{BAND_W * K}" height="{BAND_H * K}" fill="url(#band)"/>', defs)
 
 
 def sparkle(x, y, s):
@@ -372,7 +383,7 @@ def stars_svg(front):
         '<radialGradient id="starGlow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>'
         '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
     )
-    return doc(STARS_W, STARS_H, "".join(out), defs if front else "")
+    return shrunk(STARS_W, STARS_H, STARS_SCALE, "".join(out), defs if front else "")
 
 
 def pictures():

@@ -123,7 +123,7 @@ TEST(GameControlerTest, GameOverSavesPlaysHurtAndBackKeyRestartsWithFlagsCleared
     auto* source0 = SoundsScript::instance->gameObject().child(0)->getComponent<engine::AudioSource>();
     EXPECT_TRUE(source0->isPlaying());  // "Hurt" as a one-shot on the first source
 
-    GameControler* old = GameControler::instance;
+    const int loads = w.engine.scenes().loadCount();
     w.back();
     w.frames(1);
     EXPECT_TRUE(controler().IsGameRestart());
@@ -131,10 +131,11 @@ TEST(GameControlerTest, GameOverSavesPlaysHurtAndBackKeyRestartsWithFlagsCleared
     EXPECT_TRUE(curtain(w)->gameObject().activeSelf());
     w.back();  // again while closing: same request
     int frames = 0;
-    while (GameControler::instance == old && frames++ < 120) w.frames(1);
+    while (w.engine.scenes().loadCount() == loads && frames++ < 120) w.frames(1);
     w.frames(1);  // the new scene starts
+    EXPECT_EQ(w.engine.scenes().loadCount(), loads + 1);
+    EXPECT_EQ(w.scene().name(), "GameScene");
     ASSERT_NE(GameControler::instance, nullptr);
-    EXPECT_NE(GameControler::instance, old);
     EXPECT_FALSE(controler().IsGameCanStart());
     EXPECT_FALSE(controler().IsGameStarted());
     EXPECT_FALSE(controler().IsGameOver());

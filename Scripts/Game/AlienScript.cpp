@@ -92,14 +92,13 @@ void AlienScript::blink(float dt) {
     }
 }
 
-bool AlienScript::tryGaze(const std::string& orientation) {
+void AlienScript::tryGaze(const std::string& orientation) {
     const AliensSprites* catalogue = AliensSprites::instance;
-    if (!catalogue || !spriteEyes) return false;
+    if (!catalogue || !spriteEyes) return;
     const engine::Sprite* eyes = catalogue->GetSpriteEyes(quelAlien(), orientation);
-    if (spriteEyes->sprite == eyes || minimumTime < kGazeHold || gameOver()) return false;
+    if (spriteEyes->sprite == eyes || minimumTime < kGazeHold || gameOver()) return;
     spriteEyes->sprite = eyes;
     minimumTime = 0.f;
-    return true;
 }
 
 void AlienScript::gaze(float dt) {

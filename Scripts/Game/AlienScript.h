@@ -49,7 +49,7 @@ private:
     void gaze(float dt);
     void smoke();
     // Turns the eyes to this orientation if they do not look that way yet and may change.
-    bool tryGaze(const std::string& orientation);
+    void tryGaze(const std::string& orientation);
     static int quelAlien();
 
     engine::Rigidbody* rigidBody2D = nullptr;

@@ -147,7 +147,7 @@ void CanvasGameOverScript::ClickRestart() {
     GameControler* gc = GameControler::instance;
     if (!gc || gc->IsGameRestart() || mouvMain.empty()) return;
     gc->SetGameRestart();
-    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
+    PlayClickIfAny();
 }
 
 void CanvasGameOverScript::describe(engine::Fields& f) const {

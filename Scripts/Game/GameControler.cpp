@@ -16,12 +16,6 @@
 
 GameControler* GameControler::instance = nullptr;
 
-namespace {
-void click() {
-    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
-}
-}  // namespace
-
 void GameControler::onCreate() {
     if (instance && instance != this) {
         gameObject().destroy();
@@ -116,7 +110,7 @@ void GameControler::ClickButtonCharacters() {
     gameCanStart = false;
     showCurtain();
     if (canvasTransitionScript) canvasTransitionScript->Fermeture("menu");
-    click();
+    PlayClickIfAny();
 }
 
 void GameControler::ClickOptionsButton() {
@@ -126,7 +120,7 @@ void GameControler::ClickOptionsButton() {
         canvasOptionsScreen->gameObject().setActive(true);
         canvasOptionsScreen->Demarre();
     }
-    click();
+    PlayClickIfAny();
 }
 
 void GameControler::QuitOptions() {
@@ -135,7 +129,7 @@ void GameControler::QuitOptions() {
 }
 
 void GameControler::ClickButtonLeaderboard() {
-    click();
+    PlayClickIfAny();
     // The leaderboard opens once a leaderboard component exists in this scene.
 }
 

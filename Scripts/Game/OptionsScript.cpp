@@ -18,10 +18,6 @@ constexpr float kDepth = 90.f;
 // Where the platform stands above the bottom edge of the screen.
 constexpr float kPlatformAboveBottom = 43.f;
 
-void click() {
-    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
-}
-
 engine::GameObject* childOf(engine::GameObject* o, int i) {
     return o ? o->child(i) : nullptr;
 }
@@ -78,7 +74,7 @@ void OptionsScript::ClickButtonMusic() {
     // Muted by volume: the music keeps its place and comes back at once.
     if (MusicScript::instance) MusicScript::instance->GereMusic(on);
     if (goMusic) goMusic->setActive(!on);
-    click();
+    PlayClickIfAny();
 }
 
 void OptionsScript::ClickButtonSounds() {
@@ -89,12 +85,12 @@ void OptionsScript::ClickButtonSounds() {
     if (SoundsScript::instance) SoundsScript::instance->GereSounds(on);
     if (goSounds) goSounds->setActive(!on);
     // At the new volume: switching effects off makes no click, switching them on does.
-    click();
+    PlayClickIfAny();
 }
 
 void OptionsScript::ClickButtonQuit() {
     if (GameControler::instance) GameControler::instance->QuitOptions();
-    click();
+    PlayClickIfAny();
 }
 
 void OptionsScript::describe(engine::Fields& f) const {

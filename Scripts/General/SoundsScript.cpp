@@ -80,3 +80,7 @@ void SoundsScript::describe(engine::Fields& f) const {
     f.add("volume", volume);
     f.add("quelleSource", quelleSource);
 }
+
+void PlayClickIfAny() {
+    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
+}

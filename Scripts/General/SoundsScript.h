@@ -43,3 +43,6 @@ private:
     float volume = 1.f;
     int quelleSource = 0;
 };
+
+// Every button plays "Click" when the effects player exists.
+void PlayClickIfAny();

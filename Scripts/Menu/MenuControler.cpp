@@ -34,7 +34,7 @@ void MenuControler::ClickQuit() {
         canvasTransitionMenuScript->gameObject().setActive(true);
         canvasTransitionMenuScript->Fermeture();
     }
-    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
+    PlayClickIfAny();
 }
 
 void MenuControler::QuitMenu() { engine().scenes().load("GameScene"); }

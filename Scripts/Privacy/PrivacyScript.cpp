@@ -7,12 +7,6 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 
-namespace {
-void click() {
-    if (SoundsScript::instance) SoundsScript::instance->PlayClick();
-}
-}  // namespace
-
 void PrivacyScript::onStart() {
     Variables* v = Variables::instance;
     if (!v) {
@@ -41,28 +35,28 @@ void PrivacyScript::onUpdate() {
 void PrivacyScript::LaunchGameScene() { engine().scenes().load("GameScene"); }
 
 void PrivacyScript::AcceptPrivacyPolicy() {
-    click();
+    PlayClickIfAny();
     if (Variables::instance) Variables::instance->AcceptPrivacyPolicy();
     LaunchGameScene();
 }
 
 void PrivacyScript::ShowPrivacyPolicy() {
-    click();
+    PlayClickIfAny();
     engine().platform().openUrl(Addresses::kPrivacyPolicy);
 }
 
 void PrivacyScript::QuitGame() {
-    click();
+    PlayClickIfAny();
     engine().quit();
 }
 
 void PrivacyScript::ClickRateLater() {
-    click();
+    PlayClickIfAny();
     LaunchGameScene();
 }
 
 void PrivacyScript::ClickRateGame() {
-    click();
+    PlayClickIfAny();
     if (Variables::instance) Variables::instance->FinRateMessage();
     engine().platform().openUrl(Addresses::kStoreDetails);
     LaunchGameScene();

@@ -23,12 +23,14 @@ void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
          "Your scores and aliens stay on this device. Ads and the leaderboard may use some "
          "data, as our privacy policy explains.",
          {0.f, -2.5f, 0.f}, 2.8f, kCream, 46.f);
-    button(panel, "AcceptButton", "ButtonWide", {0.f, -17.5f, 0.f}, {},
-           "PrivacyScript.AcceptPrivacyPolicy", [&script] { script.AcceptPrivacyPolicy(); },
-           "Accept and play", 4.2f);
-    button(panel, "PolicyButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
-           "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
-           "Read the policy", 3.8f, kCream);
+    button(
+        panel, "AcceptButton", "ButtonWide", {0.f, -17.5f, 0.f}, {},
+        "PrivacyScript.AcceptPrivacyPolicy", [&script] { script.AcceptPrivacyPolicy(); },
+        "Accept and play", 4.2f);
+    button(
+        panel, "PolicyButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
+        "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
+        "Read the policy", 3.8f, kCream);
     auto& quit = button(panel, "QuitButton", "ButtonRound", {22.f, 23.f, 0.f}, {7.f, 7.f},
                         "PrivacyScript.QuitGame", [&script] { script.QuitGame(); });
     image(quit.gameObject(), "Cross", "IconClose", {0.f, 0.f, 0.f}, {3.5f, 3.5f});
@@ -38,17 +40,20 @@ void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
     image(panel, "Card", "PanelCard", {0.f, -4.f, 0.f});
     engine::GameObject& stars = object(panel.scene(), &panel, "Stars", {0.f, 17.f, 0.f});
     for (int i = 0; i < 5; ++i) {
-        image(stars, "Star" + std::to_string(i), "IconStar", {(i - 2) * 8.f, i % 2 ? 1.f : 0.f, 0.f});
+        image(stars, "Star" + std::to_string(i), "IconStar",
+              {(i - 2) * 8.f, i % 2 ? 1.f : 0.f, 0.f});
     }
     text(panel, "Title", "Enjoying the crater?", {0.f, 7.f, 0.f}, 5.f);
     text(panel, "Body",
          "A few stars in the store help our small studio light up more floors for you.",
          {0.f, -3.f, 0.f}, 3.f, kCream, 46.f);
-    button(panel, "RateButton", "ButtonWide", {0.f, -17.5f, 0.f}, {}, "PrivacyScript.ClickRateGame",
-           [&script] { script.ClickRateGame(); }, "Rate it", 4.2f);
-    button(panel, "LaterButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
-           "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later",
-           3.8f, kCream);
+    button(
+        panel, "RateButton", "ButtonWide", {0.f, -17.5f, 0.f}, {}, "PrivacyScript.ClickRateGame",
+        [&script] { script.ClickRateGame(); }, "Rate it", 4.2f);
+    button(
+        panel, "LaterButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
+        "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later", 3.8f,
+        kCream);
 }
 
 }  // namespace

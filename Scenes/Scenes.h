@@ -10,7 +10,9 @@ namespace Scenes {
 
 // The scene the application opens at launch; nothing returns to it.
 inline constexpr const char* kFirstScene = "PrivacyScene";
-inline const char* firstScene() { return kFirstScene; }
+inline const char* firstScene() {
+    return kFirstScene;
+}
 
 void registerScenes(engine::Engine& engine);
 

@@ -15,8 +15,8 @@ struct Options {
     std::string dataDir;
     bool development = false;
     std::string scriptPath;
-    std::string scene;      // start in this scene instead of the first one
-    std::string audioOut;   // headless: write the mixed audio to this WAV file
+    std::string scene;     // start in this scene instead of the first one
+    std::string audioOut;  // headless: write the mixed audio to this WAV file
     bool help = false;
 };
 

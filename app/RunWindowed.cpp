@@ -49,9 +49,9 @@ void pumpEvents(SDL_Window* window, engine::Engine& engine) {
             case SDL_FINGERMOTION:
             case SDL_FINGERUP: {
                 if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse has its own path
-                const auto kind = e.type == SDL_FINGERDOWN   ? engine::RawKind::TouchDown
-                                  : e.type == SDL_FINGERUP   ? engine::RawKind::TouchUp
-                                                             : engine::RawKind::TouchMove;
+                const auto kind = e.type == SDL_FINGERDOWN ? engine::RawKind::TouchDown
+                                  : e.type == SDL_FINGERUP ? engine::RawKind::TouchUp
+                                                           : engine::RawKind::TouchMove;
                 in.push({kind, static_cast<int>(e.tfinger.fingerId),
                          toPixels(screen, e.tfinger.x, e.tfinger.y)});
                 break;
@@ -62,7 +62,7 @@ void pumpEvents(SDL_Window* window, engine::Engine& engine) {
                     break;
                 }
                 in.push({e.type == SDL_MOUSEBUTTONDOWN ? engine::RawKind::MouseDown
-                                                        : engine::RawKind::MouseUp,
+                                                       : engine::RawKind::MouseUp,
                          0, mousePixels(window, screen, e.button.x, e.button.y)});
                 break;
             case SDL_MOUSEMOTION:
@@ -100,9 +100,9 @@ int runWindowed(const Options& options) {
         return 1;
     }
     const SDL_Rect size = windowSize(options);
-    SDL_Window* window = SDL_CreateWindow("Glow Crater", SDL_WINDOWPOS_CENTERED,
-                                          SDL_WINDOWPOS_CENTERED, size.w, size.h,
-                                          SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* window =
+        SDL_CreateWindow("Glow Crater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
+                         size.h, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
     if (!window) {
         engine::Log::error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_Quit();

@@ -15,7 +15,7 @@ struct Action {
     std::string verb;  // touch/mouse phase, key name, app state, tap binding, file path
     int id = 0;        // finger id
     float x = 0.f, y = 0.f;
-    int line = 0;      // where it stands in the script, for messages
+    int line = 0;  // where it stands in the script, for messages
 };
 
 // Parses the script text; on the first bad line returns nullopt with a message naming it.

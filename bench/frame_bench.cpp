@@ -59,7 +59,7 @@ void registerPictures() {
 
 // Wanders and turns every frame, as the game's animated pieces do.
 class Wander : public Behaviour {
-  public:
+public:
     const char* typeName() const override { return "Wander"; }
     void onUpdate() override {
         phase_ += engine().time().deltaTime;
@@ -71,7 +71,7 @@ class Wander : public Behaviour {
     }
     float seed = 0.f;
 
-  private:
+private:
     float phase_ = 0.f;
 };
 
@@ -181,4 +181,3 @@ BENCHMARK(BM_Frame)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

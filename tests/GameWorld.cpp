@@ -49,4 +49,6 @@ void GameWorld::touch(engine::RawKind kind, int id, float x, float y) {
     engine.input().push({kind, id, {x, y}});
 }
 
-void GameWorld::back() { engine.input().push({engine::RawKind::Back, 0, {}}); }
+void GameWorld::back() {
+    engine.input().push({engine::RawKind::Back, 0, {}});
+}

@@ -16,7 +16,7 @@ class OptionsScript;
 class PlateformeScript;
 
 struct GameSceneRefs {
-    float width = 63.f;   // the virtual game size
+    float width = 63.f;  // the virtual game size
     float height = 126.f;
     GameControler* controler = nullptr;
     CameraScript* cameraScript = nullptr;

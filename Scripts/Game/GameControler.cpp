@@ -101,9 +101,13 @@ void GameControler::SetGameRestart() {
     if (canvasTransitionScript) canvasTransitionScript->Fermeture("restart");
 }
 
-void GameControler::ResetGame() { engine().scenes().load("GameScene"); }
+void GameControler::ResetGame() {
+    engine().scenes().load("GameScene");
+}
 
-void GameControler::ChargeMenuScene() { engine().scenes().load("MenuScene"); }
+void GameControler::ChargeMenuScene() {
+    engine().scenes().load("MenuScene");
+}
 
 void GameControler::ClickButtonCharacters() {
     if (!gameCanStart) return;

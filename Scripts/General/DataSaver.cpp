@@ -11,7 +11,9 @@ std::string& persistentDataPath() {
     return path;
 }
 
-std::string folder() { return persistentDataPath() + "data"; }
+std::string folder() {
+    return persistentDataPath() + "data";
+}
 
 // The save layer's messages show paths with backslashes.
 std::string shown(std::string path) {

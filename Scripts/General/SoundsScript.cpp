@@ -34,7 +34,9 @@ void SoundsScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
 
-void SoundsScript::GereSounds(bool isPlayed) { volume = isPlayed ? 1.f : 0.f; }
+void SoundsScript::GereSounds(bool isPlayed) {
+    volume = isPlayed ? 1.f : 0.f;
+}
 
 std::shared_ptr<engine::AudioClip> SoundsScript::clip(const std::string& name) const {
     const auto it = audioClips.find(name);
@@ -57,9 +59,15 @@ void SoundsScript::playOnFirst(const std::string& name) {
     source->playOneShot(c, volume);
 }
 
-void SoundsScript::PlayClick() { playOnFirst("Click"); }
-void SoundsScript::PlayHurt() { playOnFirst("Hurt"); }
-void SoundsScript::PlayBoom() { playOnFirst("Boom"); }
+void SoundsScript::PlayClick() {
+    playOnFirst("Click");
+}
+void SoundsScript::PlayHurt() {
+    playOnFirst("Hurt");
+}
+void SoundsScript::PlayBoom() {
+    playOnFirst("Boom");
+}
 
 void SoundsScript::PlayPeinture() {
     engine::AudioSource* source = audioSources[static_cast<size_t>(quelleSource)];

@@ -52,14 +52,14 @@ void Variables::onDestroy() {
 }
 
 float Variables::GetDpi() {
-    const float dpi = engine().platform().isAndroid() ? engine().platform().androidDpi()
-                                                      : engine().screen().dpi;
+    const float dpi =
+        engine().platform().isAndroid() ? engine().platform().androidDpi() : engine().screen().dpi;
     if (std::isfinite(dpi) && dpi > 0.f) return dpi;
     // An unknown density would make every drag infinitely long: steer at a sound default.
     if (!dpiFallbackLogged) {
         dpiFallbackLogged = true;
         engine::Log::warning("screen density unknown, using " + std::to_string(int(kDefaultDpi)) +
-                          " dpi");
+                             " dpi");
     }
     return kDefaultDpi;
 }
@@ -111,7 +111,9 @@ void Variables::CalculCarrousel() {
     if (GetGameWidth() > 63.f) espaceEntrePages = GetGameWidth() * 46.f / 63.f;
 }
 
-float Variables::GetPageScale() const { return GetGameWidth() > 63.f ? GetGameWidth() / 63.f : 1.f; }
+float Variables::GetPageScale() const {
+    return GetGameWidth() > 63.f ? GetGameWidth() / 63.f : 1.f;
+}
 
 void Variables::SetQuelAlien(int quel) {
     quelAlien = quel;
@@ -148,7 +150,9 @@ int Variables::GetCombienAliensUnlocked() const {
     return static_cast<int>(std::count(alienLocked.begin(), alienLocked.end(), false));
 }
 
-void Variables::ChargeAchievementsScore() { achievementsScore.fill(false); }
+void Variables::ChargeAchievementsScore() {
+    achievementsScore.fill(false);
+}
 
 void Variables::SetAchievementDone(int quel) {
     if (quel < 0 || quel >= 3) return;

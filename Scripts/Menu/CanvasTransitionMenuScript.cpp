@@ -19,7 +19,9 @@ void CanvasTransitionMenuScript::onUpdate() {
     }
 }
 
-void CanvasTransitionMenuScript::Fermeture() { motion_.startClosing(); }
+void CanvasTransitionMenuScript::Fermeture() {
+    motion_.startClosing();
+}
 
 void CanvasTransitionMenuScript::FinOuverture() {
     motion_.transition = "pause";
@@ -31,4 +33,6 @@ void CanvasTransitionMenuScript::FinFermeture() {
     if (MenuControler::instance) MenuControler::instance->QuitMenu();
 }
 
-void CanvasTransitionMenuScript::describe(engine::Fields& f) const { motion_.describe(f); }
+void CanvasTransitionMenuScript::describe(engine::Fields& f) const {
+    motion_.describe(f);
+}

@@ -37,7 +37,9 @@ void MenuControler::ClickQuit() {
     PlayClickIfAny();
 }
 
-void MenuControler::QuitMenu() { engine().scenes().load("GameScene"); }
+void MenuControler::QuitMenu() {
+    engine().scenes().load("GameScene");
+}
 
 void MenuControler::describe(engine::Fields& f) const {
     f.add("ready", ready);

@@ -32,7 +32,9 @@ void PrivacyScript::onUpdate() {
     if (engine().input().backPressed()) engine().quit();
 }
 
-void PrivacyScript::LaunchGameScene() { engine().scenes().load("GameScene"); }
+void PrivacyScript::LaunchGameScene() {
+    engine().scenes().load("GameScene");
+}
 
 void PrivacyScript::AcceptPrivacyPolicy() {
     PlayClickIfAny();

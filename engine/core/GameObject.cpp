@@ -118,7 +118,9 @@ void GameObject::attach(std::unique_ptr<Component> c) {
     }
 }
 
-void GameObject::destroy() { scene_->requestDestroy(*this); }
+void GameObject::destroy() {
+    scene_->requestDestroy(*this);
+}
 
 void GameObject::moveToScene(Scene& target) {
     if (&target == scene_) return;

@@ -44,7 +44,7 @@ public:
     // The world position is kept.
     void setParent(GameObject* newParent);
     GameObject* find(const std::string& path);  // "a/b/c" below this object
-    std::string path() const;                    // "root/child/grandchild"
+    std::string path() const;                   // "root/child/grandchild"
 
     template <class T, class... Args>
     T& addComponent(Args&&... args) {

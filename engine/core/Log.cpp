@@ -14,9 +14,15 @@ bool& echo() {
 }
 }  // namespace
 
-void Log::info(std::string_view text) { write(LogLevel::Info, text); }
-void Log::warning(std::string_view text) { write(LogLevel::Warning, text); }
-void Log::error(std::string_view text) { write(LogLevel::Error, text); }
+void Log::info(std::string_view text) {
+    write(LogLevel::Info, text);
+}
+void Log::warning(std::string_view text) {
+    write(LogLevel::Warning, text);
+}
+void Log::error(std::string_view text) {
+    write(LogLevel::Error, text);
+}
 
 void Log::write(LogLevel level, std::string_view text) {
     store().push_back({level, std::string(text)});
@@ -26,9 +32,15 @@ void Log::write(LogLevel level, std::string_view text) {
     }
 }
 
-const std::vector<LogLine>& Log::lines() { return store(); }
-void Log::clear() { store().clear(); }
-void Log::setEcho(bool on) { echo() = on; }
+const std::vector<LogLine>& Log::lines() {
+    return store();
+}
+void Log::clear() {
+    store().clear();
+}
+void Log::setEcho(bool on) {
+    echo() = on;
+}
 
 bool Log::contains(LogLevel level, std::string_view fragment) {
     for (const auto& line : store()) {
@@ -39,9 +51,12 @@ bool Log::contains(LogLevel level, std::string_view fragment) {
 
 const char* Log::levelName(LogLevel level) {
     switch (level) {
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "info";
 }

@@ -50,7 +50,9 @@ constexpr float kPi = 3.14159265358979f;
 constexpr float kDeg2Rad = kPi / 180.f;
 constexpr float kRad2Deg = 180.f / kPi;
 
-inline float clamp01(float v) { return std::clamp(v, 0.f, 1.f); }
+inline float clamp01(float v) {
+    return std::clamp(v, 0.f, 1.f);
+}
 
 // One eased step: value moves by (target - value) * factor, the factor clamped to 0..1.
 // Pass factor * dt for a factor given per second.

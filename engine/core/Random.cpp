@@ -24,6 +24,8 @@ float Random::Range(float a, float b) {
     return a + (b - a) * (static_cast<float>(dist(generator())) / static_cast<float>(kSteps));
 }
 
-void Random::seed(std::uint32_t s) { generator().seed(s); }
+void Random::seed(std::uint32_t s) {
+    generator().seed(s);
+}
 
 }  // namespace engine

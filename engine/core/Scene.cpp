@@ -271,7 +271,8 @@ void Scene::destroyNow(GameObject& object) {
 }
 
 std::unique_ptr<GameObject> Scene::releaseRoot(GameObject& object) {
-    auto it = std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
+    auto it =
+        std::find_if(roots_.begin(), roots_.end(), [&](auto& r) { return r.get() == &object; });
     if (it == roots_.end()) return nullptr;
     auto out = std::move(*it);
     roots_.erase(it);

@@ -34,7 +34,7 @@ public:
 
     int rootCount() const { return static_cast<int>(roots_.size()); }
     GameObject* root(int index) const;
-    GameObject* find(const std::string& path) const;  // "root/child"
+    GameObject* find(const std::string& path) const;        // "root/child"
     GameObject* findByName(const std::string& name) const;  // first in hierarchy order
     std::vector<GameObject*> findWithTag(const std::string& tag) const;
     // Every object, parents before children, in hierarchy order.

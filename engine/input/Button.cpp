@@ -14,9 +14,13 @@ void Button::describe(Fields& f) const {
     f.add("interactable", interactable);
 }
 
-bool Button::shown() const { return interactable && gameObject().activeInHierarchy(); }
+bool Button::shown() const {
+    return interactable && gameObject().activeInHierarchy();
+}
 
-Vec3 Button::centre() const { return drawnPosition(gameObject()); }
+Vec3 Button::centre() const {
+    return drawnPosition(gameObject());
+}
 
 bool Button::contains(Vec3 world) const {
     const Vec3 s = transform().lossyScale();

@@ -18,8 +18,17 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
-enum class RawKind { TouchDown, TouchMove, TouchStationary, TouchUp, TouchCancel, MouseDown,
-                     MouseMove, MouseUp, Back };
+enum class RawKind {
+    TouchDown,
+    TouchMove,
+    TouchStationary,
+    TouchUp,
+    TouchCancel,
+    MouseDown,
+    MouseMove,
+    MouseUp,
+    Back
+};
 
 struct RawInput {
     RawKind kind;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-const Screen& Camera::screen() const { return engine().screen(); }
+const Screen& Camera::screen() const {
+    return engine().screen();
+}
 
 float Camera::pixelsPerUnit() const {
     return static_cast<float>(screen().height) / (2.f * orthographicSize);

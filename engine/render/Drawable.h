@@ -10,7 +10,7 @@ namespace engine {
 struct DrawContext;
 
 class Drawable : public Component {
-  public:
+public:
     // position: where the object's drawing lands in the world (see drawnPosition()).
     virtual void draw(const DrawContext& context, Vec3 position) const = 0;
 

@@ -29,7 +29,7 @@ struct Item {
 
 // Walks the shown objects in hierarchy order, knowing the canvas each one draws in.
 class Collector {
-  public:
+public:
     Collector(std::vector<Item>& items, Vec3 cameraCentre)
         : items_(items), cameraCentre_(cameraCentre) {}
 
@@ -37,7 +37,7 @@ class Collector {
         for (int i = 0; i < scene.rootCount(); ++i) visit(*scene.root(i), nullptr);
     }
 
-  private:
+private:
     void visit(const GameObject& object, const Canvas* canvas) {
         if (!object.activeSelf()) return;
         if (const Canvas* own = object.getComponent<Canvas>()) canvas = own;

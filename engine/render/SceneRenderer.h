@@ -19,7 +19,7 @@ class Engine;
 class TextureCache;
 
 class SceneRenderer {
-  public:
+public:
     SceneRenderer();
     ~SceneRenderer();
     SceneRenderer(const SceneRenderer&) = delete;
@@ -30,7 +30,7 @@ class SceneRenderer {
     // Textures held for this renderer (for tests and tools).
     size_t textureCount(SDL_Renderer* renderer) const;
 
-  private:
+private:
     std::map<SDL_Renderer*, std::unique_ptr<TextureCache>> caches_;
     unsigned long frames_ = 0;
 };

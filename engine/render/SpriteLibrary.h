@@ -14,7 +14,7 @@ struct SDL_Surface;
 namespace engine {
 
 class SpriteLibrary {
-  public:
+public:
     // The SVG art is drawn in world units and rasterised at this many pixels per unit.
     static constexpr float kPixelsPerUnit = 32.f;
 
@@ -32,7 +32,7 @@ class SpriteLibrary {
     const Sprite* add(const std::string& name, SDL_Surface* surface,
                       float pixelsPerUnit = kPixelsPerUnit);
 
-  private:
+private:
     SpriteLibrary() = default;
     const Sprite* store(const std::string& name, SDL_Surface* surface, float pixelsPerUnit);
 

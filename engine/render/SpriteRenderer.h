@@ -11,7 +11,7 @@ namespace engine {
 class Sprite;
 
 class SpriteRenderer : public Drawable {
-  public:
+public:
     const char* typeName() const override { return "SpriteRenderer"; }
     void describe(Fields& f) const override;
     void draw(const DrawContext& context, Vec3 position) const override;

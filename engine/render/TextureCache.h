@@ -13,7 +13,7 @@ struct SDL_Texture;
 namespace engine {
 
 class TextureCache {
-  public:
+public:
     explicit TextureCache(SDL_Renderer* renderer) : renderer_(renderer) {}
     // Must run while the renderer still exists.
     ~TextureCache();
@@ -25,7 +25,7 @@ class TextureCache {
     void sweep();
     size_t size() const { return entries_.size(); }
 
-  private:
+private:
     struct Entry {
         std::shared_ptr<SDL_Surface> surface;
         SDL_Texture* texture;

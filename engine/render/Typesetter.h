@@ -34,7 +34,7 @@ struct TextBlock {
 };
 
 class Typesetter {
-  public:
+public:
     static constexpr const char* kFontFile = "fonts/Quicksand-Bold.ttf";
 
     static Typesetter& shared();
@@ -46,7 +46,7 @@ class Typesetter {
 
     ~Typesetter();
 
-  private:
+private:
     Typesetter() = default;
     void followAssetDir();
     TTF_Font* font(int pixelSize);

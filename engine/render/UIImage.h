@@ -13,7 +13,7 @@ namespace engine {
 class Sprite;
 
 class UIImage : public Drawable {
-  public:
+public:
     const char* typeName() const override { return "Image"; }
     void describe(Fields& f) const override;
     void draw(const DrawContext& context, Vec3 position) const override;

@@ -14,7 +14,7 @@ namespace engine {
 enum class TextAlign { Left, Center, Right };
 
 class UIText : public Drawable {
-  public:
+public:
     const char* typeName() const override { return "Text"; }
     void describe(Fields& f) const override;
     void draw(const DrawContext& context, Vec3 position) const override;

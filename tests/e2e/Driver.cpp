@@ -17,7 +17,8 @@ const nlohmann::json kNull;
 
 Driver::Driver() = default;
 
-RunResult Driver::run(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args) {
+RunResult Driver::run(const std::vector<nlohmann::json>& script,
+                      const std::vector<std::string>& args) {
     const std::string scriptPath = file("script.jsonl");
     {
         std::ofstream out(scriptPath);
@@ -66,7 +67,8 @@ const nlohmann::json& fields(const nlohmann::json& dump, const std::string& path
 bool logHas(const nlohmann::json& dump, const std::string& level, const std::string& fragment) {
     if (!dump.is_object()) return false;
     for (const auto& l : dump["log"]) {
-        if (l["level"] == level && l["text"].get<std::string>().find(fragment) != std::string::npos) {
+        if (l["level"] == level &&
+            l["text"].get<std::string>().find(fragment) != std::string::npos) {
             return true;
         }
     }

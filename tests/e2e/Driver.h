@@ -16,7 +16,8 @@ class Driver {
 public:
     Driver();
     // Script lines are JSON objects; the run gets --headless --data-dir plus these arguments.
-    RunResult run(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args = {});
+    RunResult run(const std::vector<nlohmann::json>& script,
+                  const std::vector<std::string>& args = {});
     nlohmann::json dump(const std::string& name) const;
     std::string file(const std::string& name) const { return work.path + "/" + name; }
     std::string dataDir() const { return data.path; }

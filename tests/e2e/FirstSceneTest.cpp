@@ -11,7 +11,9 @@
 namespace {
 using nlohmann::json;
 
-std::string savePath(const Driver& d) { return d.dataDir() + "/data/com.vostel.glowcrater.txt"; }
+std::string savePath(const Driver& d) {
+    return d.dataDir() + "/data/com.vostel.glowcrater.txt";
+}
 
 json saved(const Driver& d) {
     return json::parse(engine::files::read(savePath(d)).value_or("null"), nullptr, false);
@@ -20,11 +22,11 @@ json saved(const Driver& d) {
 TEST(FirstSceneTest, FreshInstallAsksThenAcceptSavesAndLoadsThePlayScene) {
     Driver d;
     const RunResult r = d.run({{{"frame", 3}, {"dump", "panel.json"}},
-                         {{"frame", 4}, {"tap", "PrivacyScript.ShowPrivacyPolicy"}},
-                         {{"frame", 7}, {"dump", "policy.json"}},
-                         {{"frame", 8}, {"tap", "PrivacyScript.AcceptPrivacyPolicy"}},
-                         {{"frame", 12}, {"dump", "after.json"}}},
-                        {"--frames", "12"});
+                               {{"frame", 4}, {"tap", "PrivacyScript.ShowPrivacyPolicy"}},
+                               {{"frame", 7}, {"dump", "policy.json"}},
+                               {{"frame", 8}, {"tap", "PrivacyScript.AcceptPrivacyPolicy"}},
+                               {{"frame", 12}, {"dump", "after.json"}}},
+                              {"--frames", "12"});
     ASSERT_EQ(r.status, 0) << r.output;
     const json panel = d.dump("panel.json");
     EXPECT_EQ(panel["scene"], "PrivacyScene");
@@ -70,7 +72,8 @@ TEST(FirstSceneTest, RatingPanelShowsOnceAndResetsTheCounter) {
     Driver d;
     std::filesystem::create_directories(d.dataDir() + "/data");
     std::ofstream(savePath(d)) << R"({"privacyPolicyAccepted": true, "rateCount": 2})";
-    const RunResult r = d.run({{{"frame", 3}, {"dump", "rate.json"}}, {{"frame", 4}, {"quit", true}}});
+    const RunResult r =
+        d.run({{{"frame", 3}, {"dump", "rate.json"}}, {{"frame", 4}, {"quit", true}}});
     ASSERT_EQ(r.status, 0) << r.output;
     const json rate = d.dump("rate.json");
     EXPECT_EQ(object(rate, "Canvas/RateMenu")["active"], true);
@@ -87,7 +90,7 @@ TEST(FirstSceneTest, RateButtonOpensTheStoreAndEndsTheInvitations) {
     std::filesystem::create_directories(d.dataDir() + "/data");
     std::ofstream(savePath(d)) << R"({"privacyPolicyAccepted": true, "rateCount": 2})";
     const RunResult r = d.run({{{"frame", 3}, {"tap", "PrivacyScript.ClickRateGame"}},
-                         {{"frame", 6}, {"dump", "after.json"}}});
+                               {{"frame", 6}, {"dump", "after.json"}}});
     ASSERT_EQ(r.status, 0) << r.output;
     const json after = d.dump("after.json");
     EXPECT_TRUE(logHas(after, "info", "/store/apps/details?id=com.vostel.glowcrater"));
@@ -124,12 +127,13 @@ TEST(FirstSceneTest, PanelsStayAwayWhenTheyShould) {
 
 TEST(FirstSceneTest, BackKeyQuitsAndQuittingKeepsThePolicyUnaccepted) {
     Driver d;
-    const RunResult r = d.run({{{"frame", 3}, {"key", "back"}}, {{"frame", 30}, {"dump", "never.json"}}},
-                        {"--frames", "40"});
+    const RunResult r =
+        d.run({{{"frame", 3}, {"key", "back"}}, {{"frame", 30}, {"dump", "never.json"}}},
+              {"--frames", "40"});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(std::filesystem::exists(d.file("never.json")));  // quit at frame 3
     const RunResult again = d.run({{{"frame", 2}, {"tap", "PrivacyScript.QuitGame"}},
-                             {{"frame", 10}, {"dump", "never.json"}}});
+                                   {{"frame", 10}, {"dump", "never.json"}}});
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_FALSE(std::filesystem::exists(d.file("never.json")));
     EXPECT_FALSE(std::filesystem::exists(savePath(d)));

@@ -54,11 +54,12 @@ double differenceRms(const engine::AudioClip& a, const engine::AudioClip& b, dou
 }
 
 double rms(const engine::AudioClip& a, double t0, double t1) {
-    return differenceRms(a, engine::AudioClip("silence",
-                                              std::make_shared<std::vector<std::int16_t>>(
-                                                  a.samples().size(), 0),
-                                              a.sampleRate(), a.channels()),
-                         t0, t1);
+    return differenceRms(
+        a,
+        engine::AudioClip("silence",
+                          std::make_shared<std::vector<std::int16_t>>(a.samples().size(), 0),
+                          a.sampleRate(), a.channels()),
+        t0, t1);
 }
 
 TEST(GameAudioTest, MusicPlaysAndEachEffectSoundsAtItsMoment) {
@@ -90,11 +91,11 @@ TEST(GameAudioTest, MusicPlaysAndEachEffectSoundsAtItsMoment) {
 
 TEST(GameAudioTest, EffectsAreSilentWithSoundsOffAndMusicWithMusicOff) {
     TempDir dir;
-    const std::string off = R"({"privacyPolicyAccepted": true, "playSounds": false, "playMusic": false})";
+    const std::string off =
+        R"({"privacyPolicyAccepted": true, "playSounds": false, "playMusic": false})";
     const Rendered base = render(dir.path + "/base.wav", off, nullptr);
-    const Rendered hurt = render(dir.path + "/hurt.wav", off, [] {
-        GameControler::instance->GameOver();
-    });
+    const Rendered hurt =
+        render(dir.path + "/hurt.wav", off, [] { GameControler::instance->GameOver(); });
     ASSERT_TRUE(base.wav && hurt.wav);
     EXPECT_LT(rms(*base.wav, 0.2, 1.0), 1e-3);  // music at volume 0
     EXPECT_LT(differenceRms(*hurt.wav, *base.wav, hurt.eventTime, hurt.eventTime + 0.5), 1e-4);

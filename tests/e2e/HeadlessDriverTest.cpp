@@ -14,10 +14,9 @@ using nlohmann::json;
 
 TEST(HeadlessDriverTest, SampleSceneDumpsAndDrawsWhatItHolds) {
     Driver d;
-    const RunResult r = d.run({{{"frame", 60}, {"dump", "state.json"}},
-                               {{"frame", 60}, {"screenshot", "shot.png"}}},
-                              {"--frames", "60", "--scene", "EngineSample", "--screen", "540x1080",
-                               "--seed", "3"});
+    const RunResult r = d.run(
+        {{{"frame", 60}, {"dump", "state.json"}}, {{"frame", 60}, {"screenshot", "shot.png"}}},
+        {"--frames", "60", "--scene", "EngineSample", "--screen", "540x1080", "--seed", "3"});
     ASSERT_EQ(r.status, 0) << r.output;
     const json dump = d.dump("state.json");
     ASSERT_TRUE(dump.is_object());
@@ -60,17 +59,17 @@ TEST(HeadlessDriverTest, SampleSceneDumpsAndDrawsWhatItHolds) {
 
 TEST(HeadlessDriverTest, TapClicksTheShownButtonAndFailsWithoutOne) {
     Driver d;
-    const RunResult ok = d.run({{{"frame", 2}, {"tap", "Sample.DropCrate"}},
-                                {{"frame", 5}, {"dump", "after.json"}}},
-                               {"--scene", "EngineSample"});
+    const RunResult ok =
+        d.run({{{"frame", 2}, {"tap", "Sample.DropCrate"}}, {{"frame", 5}, {"dump", "after.json"}}},
+              {"--scene", "EngineSample"});
     ASSERT_EQ(ok.status, 0) << ok.output;
     int crates = 0;
     const json after = d.dump("after.json");
     for (const auto& o : after["objects"]) crates += o["name"] == "Crate";
     EXPECT_EQ(crates, 7);
 
-    const RunResult missing = d.run({{{"frame", 2}, {"tap", "Nobody.Clicks"}}},
-                                    {"--scene", "EngineSample"});
+    const RunResult missing =
+        d.run({{{"frame", 2}, {"tap", "Nobody.Clicks"}}}, {"--scene", "EngineSample"});
     EXPECT_EQ(missing.status, 1);
     EXPECT_NE(missing.output.find("no shown button bound to Nobody.Clicks"), std::string::npos);
 }

@@ -17,7 +17,9 @@
 
 namespace {
 
-GameControler& controler() { return *GameControler::instance; }
+GameControler& controler() {
+    return *GameControler::instance;
+}
 
 CanvasTransitionScript* curtain(GameWorld& w) {
     engine::GameObject* o = w.scene().find("CanvasTransition");
@@ -120,7 +122,8 @@ TEST(GameControlerTest, GameOverSavesPlaysHurtAndBackKeyRestartsWithFlagsCleared
     const auto saved = nlohmann::json::parse(engine::files::read(w.savePath()).value());
     EXPECT_EQ(saved["bestScore"], 4);
     ASSERT_NE(SoundsScript::instance, nullptr);
-    auto* source0 = SoundsScript::instance->gameObject().child(0)->getComponent<engine::AudioSource>();
+    auto* source0 =
+        SoundsScript::instance->gameObject().child(0)->getComponent<engine::AudioSource>();
     EXPECT_TRUE(source0->isPlaying());  // "Hurt" as a one-shot on the first source
 
     const int loads = w.engine.scenes().loadCount();

@@ -71,13 +71,13 @@ TEST_F(SaveFileTest, MissingMembersKeepDefaults) {
 TEST_F(SaveFileTest, DamagedFilesLoadAsNoneWithAWarning) {
     const char* damaged[] = {
         "",
-        "{\"bestScore\": 12, \"quelAl",                   // truncated by a crash
+        "{\"bestScore\": 12, \"quelAl",  // truncated by a crash
         "not json at all",
-        "[1, 2, 3]",                                     // JSON but not a record
-        "{\"bestScore\": \"twelve\"}",                   // wrong type
-        "{\"alienLocked\": [true, 3]}",                  // a list holding a non-bool
+        "[1, 2, 3]",                     // JSON but not a record
+        "{\"bestScore\": \"twelve\"}",   // wrong type
+        "{\"alienLocked\": [true, 3]}",  // a list holding a non-bool
         "{\"playMusic\": 1}",
-        "{\"bestScore\": 99999999999}",                  // outside 32 bits
+        "{\"bestScore\": 99999999999}",  // outside 32 bits
     };
     for (const char* text : damaged) {
         engine::Log::clear();

@@ -19,7 +19,8 @@ struct World {
     World(const std::string& dataDir, int w = 1080, int h = 2160, float dpi = 420.f)
         : engine(config(w, h, dpi)) {
         engine.platform().setDataPath(dataDir);
-        engine.registerScene("T", [](engine::Scene& s) { s.createObject("Variables").addComponent<Variables>(); });
+        engine.registerScene(
+            "T", [](engine::Scene& s) { s.createObject("Variables").addComponent<Variables>(); });
         engine.scenes().loadNow("T");
     }
     static engine::EngineConfig config(int w, int h, float dpi) {

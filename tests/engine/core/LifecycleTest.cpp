@@ -91,8 +91,8 @@ TEST_F(LifecycleTest, CreateAllThenStartByOrderThenFrames) {
     // Creation runs at load for active objects, lower order first; nothing has started yet.
     EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.create"}));
     e.frame(1.f / 60.f);
-    EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.create", "b.start", "a.start", "b.fixed",
-                                               "a.fixed", "b.update", "a.update"}));
+    EXPECT_EQ(calls, (std::vector<std::string>{"b.create", "a.create", "b.start", "a.start",
+                                               "b.fixed", "a.fixed", "b.update", "a.update"}));
     EXPECT_EQ(count("h.create"), 0u);
 }
 
@@ -163,8 +163,10 @@ TEST_F(LifecycleTest, LoadAtEndOfFrameKeepsKeptObjectsAndSingletonRefusesCopy) {
     e.frame(1.f / 60.f);
     EXPECT_EQ(Single::instance, first);
     int singles = 0;
-    e.scenes().kept().forEachObject([&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
-    e.scenes().current()->forEachObject([&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
+    e.scenes().kept().forEachObject(
+        [&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
+    e.scenes().current()->forEachObject(
+        [&](GameObject& o) { singles += o.getComponent<Single>() ? 1 : 0; });
     EXPECT_EQ(singles, 1);
     e.scenes().load("nowhere");  // unknown names are logged and ignored
     e.frame(1.f / 60.f);

@@ -92,9 +92,7 @@ struct ButtonTest : ::testing::Test {
         c.screen = {540, 1080, 160.f};
         return c;
     }
-    engine::Vec2 px(float x, float y) {
-        return e.mainCamera()->worldToScreen({x, y, 0.f});
-    }
+    engine::Vec2 px(float x, float y) { return e.mainCamera()->worldToScreen({x, y, 0.f}); }
     void tap(engine::Vec2 down, engine::Vec2 up) {
         e.input().push({RawKind::TouchDown, 1, down});
         e.frame(1.f / 60.f);

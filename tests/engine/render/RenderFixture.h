@@ -59,7 +59,7 @@ inline SDL_Surface* picture(Rgb first, Rgb second, bool sideBySide = true) {
 
 // A screenshot read back from its PNG.
 class Shot {
-  public:
+public:
     Shot(SDL_Surface* surface, const Camera* camera) : surface_(surface, SDL_FreeSurface) {
         if (camera) {
             camera_ = camera->transform().position();
@@ -94,14 +94,14 @@ class Shot {
         return count;
     }
 
-  private:
+private:
     std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface_;
     Vec3 camera_{};
     float ppu_ = 1.f;
 };
 
 class RenderTest : public ::testing::Test {
-  protected:
+protected:
     RenderTest() : engine_(config()) {
         Log::setEcho(false);
         Log::clear();
@@ -134,8 +134,9 @@ class RenderTest : public ::testing::Test {
     }
 
     Shot shoot() {
-        const auto path = std::filesystem::path(::testing::TempDir()) /
-                          ("render-" + std::to_string(::getpid()) + "-" + std::to_string(++shots_) + ".png");
+        const auto path =
+            std::filesystem::path(::testing::TempDir()) /
+            ("render-" + std::to_string(::getpid()) + "-" + std::to_string(++shots_) + ".png");
         EXPECT_TRUE(saveScreenshot(engine_, path.string()));
         SDL_Surface* loaded = IMG_Load(path.string().c_str());
         SDL_Surface* pixels =

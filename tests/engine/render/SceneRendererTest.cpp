@@ -122,7 +122,7 @@ TEST_F(RenderTest, BackgroundIsTheCameraColour) {
 
 // A software renderer kept across frames, as the game's window keeps its renderer.
 class LiveRenderer {
-  public:
+public:
     LiveRenderer()
         : target_(SDL_CreateRGBSurfaceWithFormat(0, 540, 1080, 32, SDL_PIXELFORMAT_ARGB8888)),
           renderer_(SDL_CreateSoftwareRenderer(target_)) {}
@@ -142,7 +142,7 @@ class LiveRenderer {
 
     SceneRenderer scene;
 
-  private:
+private:
     SDL_Surface* target_;
     SDL_Renderer* renderer_;
 };

@@ -17,7 +17,7 @@ int warningsAbout(const std::string& fragment) {
 
 // An asset folder of its own, removed afterwards.
 class AssetFolder {
-  public:
+public:
     AssetFolder() : dir_(std::filesystem::path(::testing::TempDir()) / "render-assets") {
         std::filesystem::create_directories(dir_ / "images");
         SpriteLibrary::shared().setAssetDir(dir_.string());
@@ -30,7 +30,7 @@ class AssetFolder {
         return (dir_ / "images" / (name + ".png")).string();
     }
 
-  private:
+private:
     std::filesystem::path dir_;
 };
 

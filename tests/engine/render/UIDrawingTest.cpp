@@ -11,7 +11,7 @@ namespace engine::testing {
 namespace {
 
 class UIDrawing : public RenderTest {
-  protected:
+protected:
     UIDrawing() { SpriteLibrary::shared().setAssetDir(GLOWCRATER_ASSET_DIR); }
 
     // A new canvas root and one child under it, at a local position.

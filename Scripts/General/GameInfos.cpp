@@ -11,8 +11,12 @@ void readInt(const ordered_json& j, const char* key, std::int32_t& out) {
     if (!v.is_number_integer()) {
         throw ordered_json::type_error::create(302, std::string(key) + " is not an integer", &v);
     }
-    const auto n = v.get<std::int64_t>();
-    if (n < std::numeric_limits<std::int32_t>::min() ||
+    // An unsigned number past the 64-bit signed range would wrap round when read as signed.
+    const bool tooLarge = v.is_number_unsigned() &&
+                          v.get<std::uint64_t>() >
+                              static_cast<std::uint64_t>(std::numeric_limits<std::int32_t>::max());
+    const auto n = tooLarge ? std::int64_t{0} : v.get<std::int64_t>();
+    if (tooLarge || n < std::numeric_limits<std::int32_t>::min() ||
         n > std::numeric_limits<std::int32_t>::max()) {
         throw ordered_json::out_of_range::create(406, std::string(key) + " is out of range", &v);
     }

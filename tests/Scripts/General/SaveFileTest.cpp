@@ -77,7 +77,8 @@ TEST_F(SaveFileTest, DamagedFilesLoadAsNoneWithAWarning) {
         "{\"bestScore\": \"twelve\"}",   // wrong type
         "{\"alienLocked\": [true, 3]}",  // a list holding a non-bool
         "{\"playMusic\": 1}",
-        "{\"bestScore\": 99999999999}",  // outside 32 bits
+        "{\"bestScore\": 99999999999}",           // outside 32 bits
+        "{\"rateCount\": 18446744073709551615}",  // would read as -1 if taken as signed
     };
     for (const char* text : damaged) {
         engine::Log::clear();

@@ -138,6 +138,7 @@ void GameControler::ClickButtonLeaderboard() {
 }
 
 void GameControler::describe(engine::Fields& f) const {
+    f.add("instance", instance);
     f.add("gameCanStart", gameCanStart);
     f.add("gameStarted", gameStarted);
     f.add("gameOver", gameOver);

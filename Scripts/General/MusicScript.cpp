@@ -48,6 +48,7 @@ void MusicScript::PlayMusic() {
 }
 
 void MusicScript::describe(engine::Fields& f) const {
+    f.add("instance", instance);
     f.add("audioSource", audioSource);
     f.add("music", music ? music->name() : std::string());
     f.add("volume", volume);

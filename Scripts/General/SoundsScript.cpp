@@ -1,5 +1,7 @@
 #include "Scripts/General/SoundsScript.h"
 
+#include <nlohmann/json.hpp>
+
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -79,12 +81,17 @@ void SoundsScript::PlayPeinture() {
 }
 
 void SoundsScript::describe(engine::Fields& f) const {
+    f.add("instance", instance);
     std::vector<const engine::GameObject*> bank;
     for (auto* s : audioSources) bank.push_back(s ? &s->gameObject() : nullptr);
     f.add("audioSources", bank);
     std::vector<std::string> names;
     for (const auto& c : sounds) names.push_back(c ? c->name() : "");
     f.add("sounds", names);
+    // The clips by name (the map keeps them sorted, so that dumps compare).
+    auto clips = nlohmann::json::object();
+    for (const auto& [name, c] : audioClips) clips[name] = c->name();
+    f.json()["audioClips"] = std::move(clips);
     f.add("volume", volume);
     f.add("quelleSource", quelleSource);
 }

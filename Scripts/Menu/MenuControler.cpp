@@ -42,6 +42,7 @@ void MenuControler::QuitMenu() {
 }
 
 void MenuControler::describe(engine::Fields& f) const {
+    f.add("instance", instance);
     f.add("ready", ready);
     f.add("canvasTransitionMenuScript", canvasTransitionMenuScript);
 }

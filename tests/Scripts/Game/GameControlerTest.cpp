@@ -11,6 +11,7 @@
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/platform/Files.h"
@@ -139,6 +140,10 @@ TEST(GameControlerTest, GameOverSavesPlaysHurtAndBackKeyRestartsWithFlagsCleared
     EXPECT_EQ(w.engine.scenes().loadCount(), loads + 1);
     EXPECT_EQ(w.scene().name(), "GameScene");
     ASSERT_NE(GameControler::instance, nullptr);
+    // The reloaded scene's controller is the instance, and the state dump names it.
+    engine::Fields fields;
+    controler().describe(fields);
+    EXPECT_EQ(fields.json()["instance"], "GameControler");
     EXPECT_FALSE(controler().IsGameCanStart());
     EXPECT_FALSE(controler().IsGameStarted());
     EXPECT_FALSE(controler().IsGameOver());

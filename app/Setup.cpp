@@ -35,6 +35,12 @@ bool startGame(engine::Engine& engine, const Options& options) {
         engine::Log::error("no scene named " + first);
         return false;
     }
+    // Started straight in a game scene, the game still needs what the first scene keeps for
+    // the whole process (state, sounds, alien pictures): build those first.
+    if (first == "GameScene" || first == "MenuScene") {
+        engine.registerScene("KeptObjects", Scenes::buildKeptObjects);
+        engine.scenes().loadNow("KeptObjects");
+    }
     engine.scenes().loadNow(first);
     return true;
 }

@@ -87,8 +87,8 @@ void GameControler::GameOver() {
 }
 
 void GameControler::ControlBestScore() {
-    // A run that set or matched the best score submits it, once a leaderboard component exists.
-    if (!Variables::instance || !gameCenterScript) return;
+    // A run that set or matched the best score goes to the leaderboard component; this build
+    // has none yet (gameCenterScript stays empty), so there is nothing to submit.
 }
 
 void GameControler::showCurtain() {

@@ -5,6 +5,8 @@
 
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/GameControler.h"
+#include "engine/core/Component.h"
+#include "engine/core/Fields.h"
 #include "engine/core/Log.h"
 
 namespace {
@@ -16,6 +18,18 @@ engine::EngineConfig configFor(const GameWorldOptions& o) {
     return c;
 }
 }  // namespace
+
+engine::EngineConfig quietConfig() {
+    engine::EngineConfig c;
+    c.audio = "none";
+    return c;
+}
+
+nlohmann::json fieldsOf(const engine::Component& c) {
+    engine::Fields f;
+    c.describe(f);
+    return f.json();
+}
 
 GameWorld::GameWorld(const GameWorldOptions& o) : engine(configFor(o)) {
     engine::Log::setEcho(false);

@@ -3,10 +3,20 @@
 // audio device, and helpers to step frames and touch the screen. For tests that look inside
 // behaviours; tests of the whole program go through e2e/Driver.h.
 
+#include <nlohmann/json.hpp>
 #include <string>
 
 #include "TempDir.h"
 #include "engine/Engine.h"
+
+namespace engine {
+class Component;
+}
+
+// An engine configuration with no audio device, for tests that build their own scenes.
+engine::EngineConfig quietConfig();
+// A component's fields as the state dump shows them.
+nlohmann::json fieldsOf(const engine::Component& c);
 
 struct GameWorldOptions {
     int width = 1080;

@@ -22,12 +22,6 @@ namespace {
 using engine::GameObject;
 using nlohmann::json;
 
-json fieldsOf(const engine::Component& c) {
-    engine::Fields f;
-    c.describe(f);
-    return f.json();
-}
-
 std::string spriteOf(const GameObject* o) {
     return o->getComponent<engine::UIImage>()->spriteName();
 }

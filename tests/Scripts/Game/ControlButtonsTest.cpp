@@ -28,12 +28,6 @@ using nlohmann::json;
 constexpr float kDpi = 420.f;
 constexpr float kHalfInch = kDpi / 2.f;
 
-json fieldsOf(const engine::Component& c) {
-    engine::Fields f;
-    c.describe(f);
-    return f.json();
-}
-
 class ControlButtonsTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }

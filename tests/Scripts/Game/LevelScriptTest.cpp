@@ -5,6 +5,7 @@
 
 #include <string>
 
+#include "GameWorld.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/GameControler.h"
@@ -22,12 +23,6 @@
 namespace {
 
 using Row = LevelsScript::Row;
-
-engine::EngineConfig quietConfig() {
-    engine::EngineConfig c;
-    c.audio = "none";
-    return c;
-}
 
 // The floors of the play scene with its controller, camera at the origin.
 struct Floors {

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <set>
 
+#include "GameWorld.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/LevelScript.h"
@@ -19,12 +20,6 @@
 namespace {
 
 using Row = LevelsScript::Row;
-
-engine::EngineConfig quietConfig() {
-    engine::EngineConfig c;
-    c.audio = "none";
-    return c;
-}
 
 // The floors alone: a camera at the origin and the floors' part of the play scene (H = 126).
 struct Floors {

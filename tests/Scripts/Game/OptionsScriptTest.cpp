@@ -26,12 +26,6 @@ namespace {
 using engine::GameObject;
 using nlohmann::json;
 
-json fieldsOf(const engine::Component& c) {
-    engine::Fields f;
-    c.describe(f);
-    return f.json();
-}
-
 GameObject* options(GameWorld& w, const std::string& path = "") {
     return w.scene().find(path.empty() ? "CanvasOptions" : "CanvasOptions/" + path);
 }

@@ -30,12 +30,6 @@ namespace {
 using nlohmann::json;
 using BodyType = engine::Rigidbody::BodyType;
 
-json fieldsOf(const engine::Component& c) {
-    engine::Fields f;
-    c.describe(f);
-    return f.json();
-}
-
 class PlatformTest : public ::testing::Test {
 protected:
     void SetUp() override { open(); }

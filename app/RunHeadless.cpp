@@ -13,7 +13,8 @@ int runHeadless(const Options& options) {
     config.screen.width = options.screenWidth.value_or(1080);
     config.screen.height = options.screenHeight.value_or(2160);
     config.screen.dpi = options.dpi.value_or(0.f);
-    config.audio = "loopback";
+    // Mixing costs most of a headless frame: only a run that keeps its audio mixes it.
+    config.audio = options.audioOut.empty() ? "none" : "loopback";
     config.wavPath = options.audioOut;
     config.development = options.development;
 

@@ -105,5 +105,15 @@ void Fields::add(std::string_view n, const std::vector<const Sprite*>& v) {
     for (auto* s : v) a.push_back(pic(s));
     (*json_)[std::string(n)] = a;
 }
+void Fields::add(std::string_view n, const std::vector<const Component*>& v) {
+    auto a = nlohmann::json::array();
+    for (auto* c : v) a.push_back(ref(c ? &c->gameObject() : nullptr));
+    (*json_)[std::string(n)] = a;
+}
+void Fields::add(std::string_view n, const std::vector<Vec2>& v) {
+    auto a = nlohmann::json::array();
+    for (auto x : v) a.push_back(vec(x));
+    (*json_)[std::string(n)] = a;
+}
 
 }  // namespace engine

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "Scripts/General/Variables.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -11,6 +12,14 @@ namespace Scenes {
 std::string assetDir() {
     if (const char* env = std::getenv("GLOWCRATER_ASSETS"); env && *env) return env;
     return GLOWCRATER_ASSET_DIR;
+}
+
+void chooseArtDensity(int screenWidth, int screenHeight) {
+    auto& library = engine::SpriteLibrary::shared();
+    if (library.assetDir() != assetDir()) library.setAssetDir(assetDir());
+    if (screenWidth <= 0 || screenHeight <= 0) return;
+    const engine::Vec2 world = Variables::AdaptGameSize(screenWidth, screenHeight);
+    library.setScreenPixelsPerUnit(static_cast<float>(screenHeight) / world.y);
 }
 
 const engine::Sprite* sprite(const std::string& name) {

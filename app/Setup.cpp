@@ -1,5 +1,6 @@
 #include "app/Setup.h"
 
+#include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
 #include "app/SampleScene.h"
 #include "engine/core/Log.h"
@@ -28,6 +29,7 @@ bool startGame(engine::Engine& engine, const Options& options) {
     engine.platform().setDataPath(options.dataDir.empty() ? engine::defaultDataPath()
                                                           : options.dataDir);
     if (options.seed) engine::Random::seed(*options.seed);
+    Scenes::chooseArtDensity(engine.screen().width, engine.screen().height);
     Scenes::registerScenes(engine);
     registerSampleScene(engine);
     const std::string first = options.scene.empty() ? Scenes::firstScene() : options.scene;

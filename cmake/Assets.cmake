@@ -1,19 +1,26 @@
-# Rasterises every SVG under assets/images into build/assets/images at 32 pixels per world
-# unit (the SVGs are drawn in world units), and copies the font.
+# Rasterises every SVG under assets/images into build/assets/images/<density>/ at each of the
+# densities below (pixels per world unit; the SVGs are drawn in world units), and copies the
+# font. At start the game picks the density nearest above the screen's own pixels per unit, so a
+# small window decodes a fraction of the pixels a large phone needs and neither looks soft.
+# Every picture's sides are whole quarter units, so it has whole pixels at every density here
+# and the same world size at each.
 set(GLOWCRATER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
-set(GLOWCRATER_PIXELS_PER_UNIT 32)
+set(GLOWCRATER_DENSITIES 8 16 24)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 file(GLOB_RECURSE SVG_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*.svg)
 set(PNG_OUTPUTS)
-foreach(svg ${SVG_SOURCES})
-  get_filename_component(stem ${svg} NAME_WE)
-  set(png ${GLOWCRATER_ASSET_DIR}/images/${stem}.png)
-  add_custom_command(OUTPUT ${png}
-    COMMAND ${CMAKE_COMMAND} -E make_directory ${GLOWCRATER_ASSET_DIR}/images
-    COMMAND ${RSVG_CONVERT} -z ${GLOWCRATER_PIXELS_PER_UNIT} -o ${png} ${svg}
-    DEPENDS ${svg} VERBATIM)
-  list(APPEND PNG_OUTPUTS ${png})
+foreach(density ${GLOWCRATER_DENSITIES})
+  set(dir ${GLOWCRATER_ASSET_DIR}/images/${density})
+  foreach(svg ${SVG_SOURCES})
+    get_filename_component(stem ${svg} NAME_WE)
+    set(png ${dir}/${stem}.png)
+    add_custom_command(OUTPUT ${png}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+      COMMAND ${RSVG_CONVERT} -z ${density} -o ${png} ${svg}
+      DEPENDS ${svg} VERBATIM)
+    list(APPEND PNG_OUTPUTS ${png})
+  endforeach()
 endforeach()
 
 set(FONT_SOURCE /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf)

@@ -9,6 +9,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/PictureTrim.h"
 
 namespace engine {
 
@@ -16,7 +17,10 @@ Engine::Engine(const EngineConfig& config)
     : config_(config),
       screen_(config.screen),
       audio_(AudioDevice::open(config.audio, config.wavPath)),
-      scenes_(*this) {}
+      scenes_(*this) {
+    // Pictures the old scene showed and the new one does not are freed once it is built.
+    scenes_.setAfterLoad([this] { trimPictures(scenes_); });
+}
 
 Engine::~Engine() = default;
 

@@ -42,6 +42,7 @@ bool SceneManager::applyPendingLoad() {
     ++loadCount_;
     Log::info("scene \"" + name + "\" loaded");
     current_->activate();
+    if (afterLoad_) afterLoad_();
     return true;
 }
 

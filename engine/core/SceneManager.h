@@ -35,6 +35,8 @@ public:
     // Moves a root object into the scene that survives loads.
     void keep(GameObject& object);
     int loadCount() const { return loadCount_; }
+    // Runs after every load, once the new scene is built and active.
+    void setAfterLoad(std::function<void()> hook) { afterLoad_ = std::move(hook); }
 
 private:
     Engine& engine_;
@@ -43,6 +45,7 @@ private:
     std::unique_ptr<Scene> current_;
     std::optional<std::string> pending_;
     int loadCount_ = 0;
+    std::function<void()> afterLoad_;
 };
 
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
-// A picture and its size in world units. Pictures are rasterised at a fixed number of pixels
-// per world unit; the surface is shared by every renderer that shows the sprite.
+// A picture and its size in world units. A picture from a file knows its size from the file's
+// header and decodes its pixels when first drawn; release() frees them again (the next use reads
+// the file anew), so a picture nobody shows costs no memory. The surface is shared by every
+// renderer that shows the sprite.
 
 #include <memory>
 #include <string>
@@ -13,21 +15,41 @@ namespace engine {
 
 class Sprite {
 public:
+    // A picture already in memory; it is never released.
     Sprite(std::string name, std::shared_ptr<SDL_Surface> surface, float pixelsPerUnit);
+    // A picture of a PNG file, of this many pixels, read when first used.
+    Sprite(std::string name, std::string path, int pixelWidth, int pixelHeight,
+           float pixelsPerUnit);
 
     const std::string& name() const { return name_; }
-    SDL_Surface* surface() const { return surface_.get(); }
+    // The pixels, decoded now if need be; null when the file cannot be decoded (one warning).
+    SDL_Surface* surface() const { return sharedSurface().get(); }
     // The shared surface itself, for caches that must keep it alive while they hold a texture.
-    const std::shared_ptr<SDL_Surface>& sharedSurface() const { return surface_; }
+    const std::shared_ptr<SDL_Surface>& sharedSurface() const;
+    // Whether the pixels are in memory now.
+    bool loaded() const { return surface_ != nullptr; }
+    // Frees the pixels of a picture from a file (a texture made of them keeps its own copy of
+    // the surface until its cache lets it go).
+    void release();
+    const std::string& path() const { return path_; }
+
     float pixelsPerUnit() const { return pixelsPerUnit_; }
-    int pixelWidth() const;
-    int pixelHeight() const;
+    int pixelWidth() const { return width_; }
+    int pixelHeight() const { return height_; }
     // Size in world units at scale 1.
     Vec2 size() const;
 
+    // Width and height of a PNG file from its header, without decoding it; false when the file
+    // is missing or is not a PNG.
+    static bool readPngSize(const std::string& path, int& width, int& height);
+
 private:
     std::string name_;
-    std::shared_ptr<SDL_Surface> surface_;
+    std::string path_;  // empty: made by the program
+    mutable std::shared_ptr<SDL_Surface> surface_;
+    mutable bool failed_ = false;
+    int width_ = 0;
+    int height_ = 0;
     float pixelsPerUnit_;
 };
 

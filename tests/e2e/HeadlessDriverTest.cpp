@@ -50,8 +50,9 @@ TEST(HeadlessDriverTest, SampleSceneDumpsAndDrawsWhatItHolds) {
         return std::array<int, 3>{p[0], p[1], p[2]};
     };
     EXPECT_EQ(pixel(5, 5), (std::array<int, 3>{20, 12, 40}));
-    // The button's centre (0, -54) in world units: 270 px across, 540 + 54 * 540/63 down.
-    const auto b = pixel(270 - 60, 540 + 54 * 540 / 63);
+    // Left of the label on the button, whose centre (0, -54) in world units is 270 px across
+    // and 540 + 54 * 540/63 down.
+    const auto b = pixel(270 - 115, 540 + 54 * 540 / 63);
     EXPECT_EQ(b, (std::array<int, 3>{255, 150, 60}));
     SDL_FreeSurface(s);
     SDL_FreeSurface(loaded);

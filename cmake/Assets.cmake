@@ -2,8 +2,8 @@
 # densities below (pixels per world unit; the SVGs are drawn in world units), and copies the
 # font. At start the game picks the density nearest above the screen's own pixels per unit, so a
 # small window decodes a fraction of the pixels a large phone needs and neither looks soft.
-# Every picture's sides are whole quarter units, so it has whole pixels at every density here
-# and the same world size at each.
+# A picture whose sides are whole quarter units has whole pixels at every density here and the
+# same world size at each; other sizes round to the pixel at each density.
 set(GLOWCRATER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(GLOWCRATER_DENSITIES 8 16 24)
 

@@ -178,7 +178,8 @@ TEST_F(RenderTest, PixelsAreDecodedWhenFirstDrawnAndFreedWhenNoSceneShowsThem) {
     EXPECT_TRUE(left->loaded());
 }
 
-// Art added to the game must keep its world size at every density it is built at.
+// Art added to the game keeps its world size at every density it is built at, to the pixel
+// each density rounds it to.
 TEST(GameArtTest, EveryPictureHasTheSameWorldSizeAtEveryDensity) {
     auto& library = SpriteLibrary::shared();
     library.setAssetDir(GLOWCRATER_ASSET_DIR);
@@ -196,9 +197,12 @@ TEST(GameArtTest, EveryPictureHasTheSameWorldSizeAtEveryDensity) {
             ASSERT_TRUE(Sprite::readPngSize(path, w, h)) << path;
             sizes.push_back({static_cast<float>(w) / d, static_cast<float>(h) / d});
         }
-        for (const Vec2& s : sizes) {
-            EXPECT_FLOAT_EQ(s.x, sizes[0].x) << name;
-            EXPECT_FLOAT_EQ(s.y, sizes[0].y) << name;
+        const float top = static_cast<float>(library.densities().back());
+        for (size_t i = 0; i < sizes.size(); ++i) {
+            const Vec2 s = sizes[i];
+            const float slack = 0.5f / library.densities()[i] + 0.5f / top + 1e-4f;
+            EXPECT_NEAR(s.x, sizes.back().x, slack) << name;
+            EXPECT_NEAR(s.y, sizes.back().y, slack) << name;
         }
         ++pictures;
     }

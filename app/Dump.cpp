@@ -73,12 +73,15 @@ json dumpState(engine::Engine& engine) {
 }
 
 bool writeDump(engine::Engine& engine, const std::string& path) {
+    using nlohmann::json;
     std::ofstream out(path);
     if (!out) {
         engine::Log::error("cannot write the dump " + path);
         return false;
     }
-    out << dumpState(engine).dump(1) << '\n';
+    // Log lines may hold any bytes (a path given on the command line): invalid UTF-8 is
+    // written as U+FFFD rather than stopping the dump.
+    out << dumpState(engine).dump(1, ' ', false, json::error_handler_t::replace) << '\n';
     return static_cast<bool>(out);
 }
 

@@ -1,7 +1,10 @@
 #include "app/Options.h"
 
 #include <charconv>
+#include <cmath>
 #include <cstring>
+
+#include "app/Script.h"
 
 namespace app {
 namespace {
@@ -49,7 +52,7 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.help = true;
         } else if (a == "--frames") {
             long n = 0;
-            if (!value(v) || !parseNumber(v, n) || n < 0) {
+            if (!value(v) || !parseNumber(v, n) || n < 0 || n > kMaxFrame) {
                 if (error.empty()) error = "--frames needs a whole number of frames";
                 return std::nullopt;
             }
@@ -67,8 +70,14 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.screenHeight = h;
         } else if (a == "--dpi") {
             float d = 0.f;
-            if (!value(v) || !parseNumber(v, d) || d < 0.f) {
-                if (error.empty()) error = "--dpi needs a density, as 420";
+            // 0 stands for "unknown"; anything else is a real screen's density. A tiny one would
+            // turn every pixel of a drag into a full tilt.
+            if (!value(v) || !parseNumber(v, d) || !std::isfinite(d) ||
+                (d != 0.f && (d < kMinDpi || d > kMaxDpi))) {
+                if (error.empty()) {
+                    error = "--dpi needs a density from " + std::to_string(int(kMinDpi)) + " to " +
+                            std::to_string(int(kMaxDpi)) + " (or 0: unknown), as 420";
+                }
                 return std::nullopt;
             }
             o.dpi = d;

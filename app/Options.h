@@ -6,6 +6,10 @@
 
 namespace app {
 
+// The densities --dpi takes besides 0 (unknown).
+inline constexpr float kMinDpi = 20.f;
+inline constexpr float kMaxDpi = 5000.f;
+
 struct Options {
     bool headless = false;
     std::optional<long> frames;

@@ -4,7 +4,8 @@
 
 namespace app {
 
-// Both return the process exit status: 0 for a normal end, 1 when an action failed.
+// Both return the process exit status: 0 for a normal end, 1 when an action failed or the
+// script cannot be read, 2 for an unknown scene.
 int runHeadless(const Options& options);
 int runWindowed(const Options& options);
 

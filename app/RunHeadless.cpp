@@ -1,5 +1,6 @@
 #include <SDL.h>
 
+#include "Scripts/General/Variables.h"
 #include "app/Run.h"
 #include "app/Setup.h"
 #include "engine/core/Log.h"
@@ -10,8 +11,12 @@ int runHeadless(const Options& options) {
     // No window: SDL only serves pictures, fonts and the software renderer.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     engine::EngineConfig config;
-    config.screen.width = options.screenWidth.value_or(1080);
-    config.screen.height = options.screenHeight.value_or(2160);
+    // Headless, the screen is the game's area itself: a taller one is cut to the letterbox.
+    const engine::Viewport area =
+        engine::letterbox(options.screenWidth.value_or(1080), options.screenHeight.value_or(2160),
+                          Variables::kTallestAspect);
+    config.screen.width = area.width;
+    config.screen.height = area.height;
     config.screen.dpi = options.dpi.value_or(0.f);
     // Mixing costs most of a headless frame: only a run that keeps its audio mixes it.
     config.audio = options.audioOut.empty() ? "none" : "loopback";
@@ -23,7 +28,7 @@ int runHeadless(const Options& options) {
     int status = 0;
     {
         engine::Engine engine(config);
-        if (!startGame(engine, options)) return 1;
+        if (startGame(engine, options) != Start::Started) return kBadCommandLine;
         // Without --frames the run lasts until the script's last action has run.
         const long frames = options.frames.value_or(std::max(1L, script->lastFrame()));
         const float dt = 1.f / 60.f;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scripts/General/Variables.h"
 #include "app/Run.h"
 #include "app/Setup.h"
 #include "engine/core/Log.h"
@@ -20,20 +21,27 @@ SDL_Rect windowSize(const Options& o) {
     return {0, 0, h / 2, h};
 }
 
-engine::Vec2 toPixels(const engine::Screen& s, float nx, float ny) {
-    return {nx * s.width, (1.f - ny) * s.height};
+// The drawable and the band of it the game uses (all of it unless the window is letterboxed).
+struct Output {
+    int width = 1, height = 1;
+    engine::Viewport area;
+};
+
+// A position in [0, 1] across the whole window to game pixels, origin at the band's bottom-left.
+engine::Vec2 toPixels(const Output& o, float nx, float ny) {
+    const float y = ny * o.height - o.area.y;
+    return {nx * o.width - o.area.x, o.area.height - y};
 }
 
-engine::Vec2 mousePixels(SDL_Window* w, const engine::Screen& s, int x, int y) {
+engine::Vec2 mousePixels(SDL_Window* w, const Output& o, int x, int y) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(w, &ww, &wh);
-    return toPixels(s, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
+    return toPixels(o, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
 }
 
-void pumpEvents(SDL_Window* window, engine::Engine& engine) {
+void pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen) {
     SDL_Event e;
     auto& in = engine.input();
-    const auto& screen = engine.screen();
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
             case SDL_QUIT:
@@ -83,6 +91,9 @@ void pumpEvents(SDL_Window* window, engine::Engine& engine) {
                 } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                            e.window.event == SDL_WINDOWEVENT_SHOWN) {
                     engine.setApplicationPaused(false);
+                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+                    // The lifts of fingers held now will never arrive.
+                    engine.cancelFingers();
                 }
                 break;
             default:
@@ -123,7 +134,11 @@ int runWindowed(const Options& options) {
     }
 
     engine::EngineConfig config;
-    SDL_GetRendererOutputSize(renderer, &config.screen.width, &config.screen.height);
+    Output output;
+    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
+    output.area = engine::letterbox(output.width, output.height, Variables::kTallestAspect);
+    config.screen.width = output.area.width;
+    config.screen.height = output.area.height;
     float ddpi = 0.f, hdpi = 0.f, vdpi = 0.f;
     if (options.dpi) {
         config.screen.dpi = *options.dpi;
@@ -139,14 +154,14 @@ int runWindowed(const Options& options) {
     if (script) {
         engine::Engine engine(config);
         engine.platform().setOpenForReal(true);
-        const bool started = startGame(engine, options);
-        if (!started) status = 1;
+        const bool started = startGame(engine, options) == Start::Started;
+        if (!started) status = kBadCommandLine;
         engine::SceneRenderer drawer;
         Uint64 last = SDL_GetPerformanceCounter();
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         for (long frame = 1; started; ++frame) {
             if (options.frames && frame > *options.frames) break;
-            pumpEvents(window, engine);
+            pumpEvents(window, engine, output);
             if (!script->applyFrame(engine, frame)) status = 1;
             if (script->quitAsked() || engine.quitRequested()) break;
             const Uint64 now = SDL_GetPerformanceCounter();
@@ -155,6 +170,13 @@ int runWindowed(const Options& options) {
             last = now;
             engine.frame(dt);
             if (engine.quitRequested()) break;
+            // Bars, if any, stay black; the game draws in its band.
+            const SDL_Rect band{output.area.x, output.area.y, output.area.width,
+                                output.area.height};
+            SDL_RenderSetViewport(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+            SDL_RenderSetViewport(renderer, &band);
             drawer.draw(engine, renderer);
             SDL_RenderPresent(renderer);
             // Without vsync, keep to the target frame rate.

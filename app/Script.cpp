@@ -1,6 +1,9 @@
 #include "app/Script.h"
 
 #include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <sstream>
@@ -18,8 +21,15 @@ bool readPoint(const json& j, Action& a, std::string& why) {
         why = "needs numbers \"x\" and \"y\" (pixels, origin bottom-left)";
         return false;
     }
-    a.x = j["x"].get<float>();
-    a.y = j["y"].get<float>();
+    // Beyond the float range a position would become infinite.
+    const double x = j["x"].get<double>(), y = j["y"].get<double>();
+    const double limit = std::numeric_limits<float>::max();
+    if (!(std::fabs(x) <= limit && std::fabs(y) <= limit)) {
+        why = "has a position beyond the float range";
+        return false;
+    }
+    a.x = static_cast<float>(x);
+    a.y = static_cast<float>(y);
     return true;
 }
 
@@ -41,6 +51,13 @@ bool parseAction(const json& j, Action& a, std::string& why) {
         why = "needs an integer \"frame\"";
         return false;
     }
+    // An unsigned number past the signed range would wrap to a negative frame.
+    if (j["frame"].is_number_unsigned()
+            ? j["frame"].get<std::uint64_t>() > static_cast<std::uint64_t>(kMaxFrame)
+            : j["frame"].get<std::int64_t>() < 0) {
+        why = "has a \"frame\" outside 0.." + std::to_string(kMaxFrame);
+        return false;
+    }
     a.frame = j["frame"].get<long>();
     if (j.contains("touch")) {
         a.kind = Action::Kind::Touch;
@@ -50,8 +67,11 @@ bool parseAction(const json& j, Action& a, std::string& why) {
             return false;
         }
         if (j.contains("id")) {
-            if (!j["id"].is_number_integer()) {
-                why = "\"id\" needs an integer finger id";
+            const json& id = j["id"];
+            if (!id.is_number_integer() ||
+                (id.is_number_unsigned() ? id.get<std::uint64_t>() > 1000000u
+                                         : id.get<std::int64_t>() < -1000000)) {
+                why = "\"id\" needs an integer finger id from -1000000 to 1000000";
                 return false;
             }
             a.id = j["id"].get<int>();

@@ -2,11 +2,18 @@
 // The headless driver's script: JSON Lines, one action per line, each applied just before the
 // update of the frame it names (frames count from 1).
 
+#include <cstddef>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
 
 namespace app {
+
+// The last frame a script may name.
+inline constexpr long kMaxFrame = 1000000000000000L;  // 500,000 years at 60 per second
+// A script is text written by hand or by a tool; larger files are refused unread.
+inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 struct Action {
     enum class Kind { Touch, Mouse, Key, App, Tap, Dump, Screenshot, Quit };

@@ -11,9 +11,10 @@ namespace app {
 
 std::optional<ScriptRunner> loadScript(const Options& options) {
     if (options.scriptPath.empty()) return ScriptRunner({});
-    const auto text = engine::files::read(options.scriptPath);
+    std::string why;
+    const auto text = engine::files::read(options.scriptPath, &why, kMaxScriptBytes);
     if (!text) {
-        engine::Log::error("cannot read the script " + options.scriptPath);
+        engine::Log::error("cannot read the script " + options.scriptPath + ": " + why);
         return std::nullopt;
     }
     std::string error;
@@ -25,7 +26,7 @@ std::optional<ScriptRunner> loadScript(const Options& options) {
     return ScriptRunner(std::move(*actions));
 }
 
-bool startGame(engine::Engine& engine, const Options& options) {
+Start startGame(engine::Engine& engine, const Options& options) {
     engine.platform().setDataPath(options.dataDir.empty() ? engine::defaultDataPath()
                                                           : options.dataDir);
     if (options.seed) engine::Random::seed(*options.seed);
@@ -35,7 +36,7 @@ bool startGame(engine::Engine& engine, const Options& options) {
     const std::string first = options.scene.empty() ? Scenes::firstScene() : options.scene;
     if (!engine.scenes().hasScene(first)) {
         engine::Log::error("no scene named " + first);
-        return false;
+        return Start::UnknownScene;
     }
     // Started straight in a game scene, the game still needs what the first scene keeps for
     // the whole process (state, sounds, alien pictures): build those first.
@@ -44,7 +45,7 @@ bool startGame(engine::Engine& engine, const Options& options) {
         engine.scenes().loadNow("KeptObjects");
     }
     engine.scenes().loadNow(first);
-    return true;
+    return Start::Started;
 }
 
 }  // namespace app

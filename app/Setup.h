@@ -12,7 +12,11 @@ namespace app {
 
 // Reads the script named by the options (if any); nullopt when it cannot be read or parsed.
 std::optional<ScriptRunner> loadScript(const Options& options);
+// What startGame found.
+enum class Start { Started, UnknownScene };
 // Data folder, seed, scenes, first scene.
-bool startGame(engine::Engine& engine, const Options& options);
+Start startGame(engine::Engine& engine, const Options& options);
+// The exit status of a bad command line, as main gives it.
+inline constexpr int kBadCommandLine = 2;
 
 }  // namespace app

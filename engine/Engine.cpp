@@ -45,8 +45,13 @@ void Engine::frame(float frameTime) {
     for (bool p : pauseEvents_) {
         kept.applicationPause(p);
         if (scene) scene->applicationPause(p);
+        cancelFingers_ = cancelFingers_ || p;
     }
     pauseEvents_.clear();
+    if (cancelFingers_) {
+        input_.cancelAll();
+        cancelFingers_ = false;
+    }
 
     kept.runPendingStarts();
     if (scene) scene->runPendingStarts();
@@ -66,7 +71,7 @@ void Engine::frame(float frameTime) {
 
     kept.flushDestroyed();
     if (scene) scene->flushDestroyed();
-    if (scenes_.applyPendingLoad()) time_.timeSinceLevelLoad = 0.f;
+    if (scenes_.applyPendingLoad()) time_.timeSinceLevelLoad = 0.0;
     if (scenes_.loadCount() != loadsBefore) pressed_.clear();
 
     audio_->advance(frameTime);

@@ -55,6 +55,9 @@ public:
     // the start of the next frame.
     void setApplicationPaused(bool paused);
     bool applicationPaused() const { return appPaused_; }
+    // The window lost the focus: the fingers held now are cancelled at the next frame. A pause
+    // does the same, after the behaviours have heard of it.
+    void cancelFingers() { cancelFingers_ = true; }
 
     void quit() { platform_.quit(); }
     bool quitRequested() const { return platform_.quitRequested(); }
@@ -78,6 +81,7 @@ private:
     std::unique_ptr<AudioDevice> audio_;
     SceneManager scenes_;
     bool appPaused_ = false;
+    bool cancelFingers_ = false;
     std::vector<bool> pauseEvents_;
     struct Pressed {
         int pointer;

@@ -116,7 +116,7 @@ void AlienScript::gaze(float dt) {
 
 void AlienScript::smoke() {
     if (!spriteSmoke || !spriteSmoke->gameObject().activeSelf() || spritesSmoke.empty()) return;
-    const float now = engine().time().realtimeSinceStartup;
+    const double now = engine().time().realtimeSinceStartup;
     if (now - time < kSmokeStep) return;
     time = now;
     quelleImageSmoke = (quelleImageSmoke + 1) % static_cast<int>(spritesSmoke.size());

@@ -60,7 +60,7 @@ private:
     float paupieresTime = 2.f;
     bool jouePaupieres = false;
     int quelleImagePaupieres = 0;
-    float time = 0.f;
+    double time = 0.0;
     int quelleImageSmoke = 0;
     float minimumTime = 0.f;
     engine::Color colorGrise{0.f, 0.f, 0.f, 1.f};

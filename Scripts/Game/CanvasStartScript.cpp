@@ -138,7 +138,7 @@ void CanvasStartScript::bob(float dt) {
 }
 
 void CanvasStartScript::animateOptions() {
-    const float now = engine().time().realtimeSinceStartup;
+    const double now = engine().time().realtimeSinceStartup;
     if (now - timeAnim < kOptionsFrameTime) return;
     timeAnim = now;
     quelleImage = (quelleImage + 1) % kOptionsFrames;

@@ -49,7 +49,7 @@ private:
     std::string chiffre;
     SwipeHint hint;
     engine::UIImage* imageOptions = nullptr;
-    float timeAnim = 0.f;
+    double timeAnim = 0.0;
     int quelleImage = 0;
     engine::UIImage* imageAlien = nullptr;
     engine::UIImage* imageEyes = nullptr;

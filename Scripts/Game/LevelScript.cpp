@@ -17,7 +17,7 @@ void LevelScript::onCreate() {
 }
 
 void LevelScript::onUpdate() {
-    const float now = engine().time().realtimeSinceStartup;
+    const double now = engine().time().realtimeSinceStartup;
     if (now - time < kImageInterval) return;
     if (GameControler::instance && GameControler::instance->IsGamePaused()) return;
     time = now;

@@ -37,5 +37,5 @@ public:
     std::vector<const engine::Sprite*> sprites;  // the flame cycle, set on the template
     std::array<engine::SpriteRenderer*, 4> spriteFlammes{};
     std::array<int, 4> quelleImage{};
-    float time = 0.f;  // real time of the latest picture change
+    double time = 0.0;  // real time of the latest picture change
 };

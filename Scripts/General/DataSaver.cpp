@@ -1,6 +1,7 @@
 #include "Scripts/General/DataSaver.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -9,6 +10,17 @@ namespace {
 std::string& persistentDataPath() {
     static std::string path;
     return path;
+}
+
+struct FolderClaim {
+    engine::files::Lock lock;
+    bool refused = false;  // another copy holds the folder
+    bool suspended = false;
+};
+
+FolderClaim& claim() {
+    static FolderClaim c;
+    return c;
 }
 
 std::string folder() {
@@ -23,7 +35,53 @@ std::string shown(std::string path) {
 }  // namespace
 
 void DataSaver::SetPersistentDataPath(const std::string& f) {
-    persistentDataPath() = f.empty() || f.back() == '/' ? f : f + "/";
+    const std::string path = f.empty() || f.back() == '/' ? f : f + "/";
+    if (path != persistentDataPath()) {
+        // A new folder is claimed afresh.
+        claim().lock.release();
+        claim().refused = false;
+    }
+    persistentDataPath() = path;
+}
+
+bool DataSaver::ClaimDataFolder() {
+    FolderClaim& c = claim();
+    const std::string lockPath = folder() + "/.lock";
+    if (c.lock.held() && c.lock.path() == lockPath) return !c.suspended;
+    c.refused = false;
+    if (!engine::files::exists(folder())) engine::files::makeDirectories(folder());
+    std::string error;
+    std::error_code ec;
+    switch (c.lock.take(lockPath, &error)) {
+        case engine::files::Lock::Result::Taken:
+            // Only one copy writes here, so temporaries of killed runs are nobody's.
+            for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
+                const std::string file = entry.path().filename().string();
+                const auto mark = file.find(".txt.tmp.");
+                if (mark != std::string::npos) {
+                    engine::files::removeStaleTemporaries(folder() + "/" +
+                                                          file.substr(0, mark + 4));
+                }
+            }
+            break;
+        case engine::files::Lock::Result::Busy:
+            c.refused = true;
+            engine::Log::warning("Another copy of the game is using " + shown(folder()) +
+                                 "; this one plays without saving");
+            break;
+        case engine::files::Lock::Result::Unavailable:
+            // A read-only folder: each save will say why it failed.
+            break;
+    }
+    return SavingAllowed();
+}
+
+bool DataSaver::SavingAllowed() {
+    return !claim().refused && !claim().suspended;
+}
+
+void DataSaver::SetSavingSuspended(bool suspended) {
+    claim().suspended = suspended;
 }
 
 std::string DataSaver::PathOf(const std::string& dataFileName) {
@@ -31,6 +89,7 @@ std::string DataSaver::PathOf(const std::string& dataFileName) {
 }
 
 void DataSaver::writeText(const std::string& text, const std::string& dataFileName) {
+    if (!SavingAllowed()) return;
     const std::string path = PathOf(dataFileName);
     std::string error;
     if (!engine::files::exists(folder()) && !engine::files::makeDirectories(folder())) {
@@ -46,7 +105,7 @@ std::optional<std::string> DataSaver::readText(const std::string& dataFileName) 
     const std::string path = PathOf(dataFileName);
     if (!engine::files::exists(folder()) || !engine::files::exists(path)) return std::nullopt;
     std::string error;
-    auto text = engine::files::read(path, &error);
+    auto text = engine::files::read(path, &error, kMaxFileBytes);
     if (!text) {
         engine::Log::warning("Failed To Load Data from: " + shown(path));
         engine::Log::warning("Error: " + error);
@@ -60,6 +119,7 @@ void DataSaver::damaged(const std::string& dataFileName, const std::string& why)
 }
 
 bool DataSaver::deleteData(const std::string& dataFileName) {
+    if (!SavingAllowed()) return false;
     const std::string path = PathOf(dataFileName);
     if (!engine::files::exists(folder()) || !engine::files::exists(path)) return false;
     std::string error;

@@ -2,6 +2,7 @@
 // Turns a save record into its file and back: "<data folder>/data/<name>.txt", JSON laid out
 // for reading. It holds no state of its own besides the data folder the engine gives it.
 
+#include <cstddef>
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
@@ -38,6 +39,18 @@ public:
     // The persistent data folder, set once at start-up from the engine.
     static void SetPersistentDataPath(const std::string& folder);
     static std::string PathOf(const std::string& dataFileName);
+
+    // Takes the data folder for this copy of the game. When another copy already plays on it,
+    // this one is told so (a warning) and saves nothing, rather than fighting over the file.
+    // Returns whether saving is allowed.
+    static bool ClaimDataFolder();
+    static bool SavingAllowed();
+    // Attract runs and the like: play without touching the file (true again restores saving,
+    // when the folder is ours).
+    static void SetSavingSuspended(bool suspended);
+
+    // A save record is a few kilobytes; a larger file is damaged, not read.
+    static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 private:
     static void writeText(const std::string& text, const std::string& dataFileName);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Scripts/General/DataSaver.h"
 #include "Scripts/General/GameInfos.h"
@@ -16,11 +17,13 @@ engine::Vec2 Variables::AdaptGameSize(int screenWidth, int screenHeight) {
     engine::Vec2 size{63.f, 126.f};
     if (screenWidth <= 0 || screenHeight <= 0) return size;
     const float w = static_cast<float>(screenWidth), h = static_cast<float>(screenHeight);
-    const float r = h / w;
+    // Screens taller than 9:21 are letterboxed to 9:21 (the window shows bars), so the play
+    // area and the floors it holds stay bounded.
+    const float r = std::min(h / w, kTallestAspect);
     if (r < 2.f) {
         size.x = 126.f * w / h;
     } else if (r > 2.f) {
-        size.y = 63.f * h / w;
+        size.y = 63.f * r;
     }
     return size;
 }
@@ -40,6 +43,7 @@ void Variables::onCreate() {
     engine().setFixedDeltaTime(0.016666668f);
 
     DataSaver::SetPersistentDataPath(engine().platform().dataPath());
+    DataSaver::ClaimDataFolder();
     ChargeAliensLocked();
     ChargeAlienColors();
     ChargeAchievementsScore();
@@ -94,7 +98,7 @@ void Variables::AcceptPrivacyPolicy() {
 void Variables::GereRate() {
     if (rateUpdated) return;
     rateUpdated = true;
-    ++rateCount;
+    if (rateCount < std::numeric_limits<int>::max()) ++rateCount;
 }
 
 void Variables::ResetRate() {
@@ -184,7 +188,13 @@ void Variables::LoadGame() {
 }
 
 void Variables::copyFrom(const GameInfos& r) {
+    // Values the game never writes are brought back into range, each with a word.
+    auto outOfRange = [](const std::string& what) { engine::Log::warning("saved " + what); };
     bestScore = r.bestScore;
+    if (bestScore < 0) {
+        outOfRange("bestScore " + std::to_string(r.bestScore) + " is negative; 0 is kept");
+        bestScore = 0;
+    }
     // A selection outside the roster would index past its arrays: keep the default alien.
     if (r.quelAlien >= 0 && r.quelAlien < combienAliens) {
         quelAlien = r.quelAlien;
@@ -196,10 +206,22 @@ void Variables::copyFrom(const GameInfos& r) {
     for (size_t i = 0; i < r.alienLocked.size() && i < alienLocked.size(); ++i) {
         alienLocked[i] = r.alienLocked[i];
     }
+    if (alienLocked[0]) {
+        outOfRange("list locks alien 0, which is always unlocked");
+        alienLocked[0] = false;
+    }
+    if (alienLocked[static_cast<size_t>(quelAlien)]) {
+        outOfRange("alien " + std::to_string(quelAlien) + " is locked; alien 0 is selected");
+        quelAlien = 0;
+    }
     privacyPolicyAccepted = r.privacyPolicyAccepted;
     playMusic = r.playMusic;
     playSounds = r.playSounds;
     rateCount = r.rateCount;
+    if (rateCount < 0) {
+        outOfRange("rateCount " + std::to_string(r.rateCount) + " is negative; 0 is kept");
+        rateCount = 0;
+    }
     for (size_t i = 0; i < r.achievementsScore.size() && i < achievementsScore.size(); ++i) {
         achievementsScore[i] = r.achievementsScore[i];
     }

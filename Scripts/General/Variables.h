@@ -14,6 +14,9 @@ class Variables : public engine::Behaviour {
 public:
     static Variables* instance;
     static constexpr int combienAliens = 96;
+    // The tallest screen the play area fills (height over width, 9:21); taller ones are
+    // letterboxed.
+    static constexpr float kTallestAspect = 21.f / 9.f;
 
     const char* typeName() const override { return "Variables"; }
     void describe(engine::Fields& f) const override;

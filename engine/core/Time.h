@@ -7,9 +7,11 @@ namespace engine {
 struct Time {
     float deltaTime = 1.f / 60.f;       // this frame's time
     float fixedDeltaTime = 1.f / 60.f;  // one physics step
-    float realtimeSinceStartup = 0.f;
-    float timeSinceLevelLoad = 0.f;
-    float time = 0.f;  // game time since launch
+    // Clocks since launch and load are doubles: a float sum of frame times loses the 1/60 s
+    // steps within minutes (0.1 s stops being six frames) and stops advancing after days.
+    double realtimeSinceStartup = 0.0;
+    double timeSinceLevelLoad = 0.0;
+    double time = 0.0;  // game time since launch
     int targetFrameRate = 60;
     long frameCount = 0;
     bool inFixedStep = false;

@@ -103,4 +103,16 @@ void Input::beginFrame() {
     }
 }
 
+void Input::cancelAll() {
+    for (auto& f : fingers_) {
+        if (f.ended || f.canceled) continue;
+        f.canceled = true;
+        presses_.push_back({PointerPress::Kind::Up, f.id, f.pos});
+    }
+    for (auto& t : touches_) {
+        if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
+    }
+    mouseHeld_ = false;
+}
+
 }  // namespace engine

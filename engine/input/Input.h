@@ -63,6 +63,11 @@ public:
     bool mouseButtonUp() const { return mouseUp_; }
     Vec2 mousePosition() const { return mousePos_; }
 
+    // Ends every finger still held, as if the system had cancelled each one: this frame's
+    // touches show them Canceled and the button layer sees them lift. For a pause or a lost
+    // focus, after which their real lifts may never come.
+    void cancelAll();
+
     // Escape on desktop, the back key on Android.
     bool backPressed() const { return back_; }
 

@@ -1,46 +1,103 @@
 #include "engine/platform/Files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine::files {
 namespace {
 void setError(std::string* error, const std::string& text) {
     if (error) *error = text;
 }
+
+std::atomic<WriteStep> faultStep{WriteStep::None};
+std::atomic<int> faultErrno{0};
+
+// The errno a write step fails with: the injected one, or 0 to do it for real.
+int injected(WriteStep step) {
+    return faultStep.load() == step ? faultErrno.load() : 0;
+}
+
+const char* kTemporaryMark = ".tmp.";
 }  // namespace
 
-std::optional<std::string> read(const std::string& path, std::string* error) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
+void injectWriteFault(WriteStep step, int error) {
+    faultErrno = error != 0 ? error : EIO;
+    faultStep = step;
+}
+
+std::optional<std::string> read(const std::string& path, std::string* error, std::size_t maxBytes) {
+    // Non-blocking, so that a FIFO planted at the path cannot hang the open.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
         setError(error, std::strerror(errno));
         return std::nullopt;
     }
-    std::ostringstream ss;
-    ss << in.rdbuf();
-    if (in.bad()) {
-        setError(error, "read error");
-        return std::nullopt;
+    struct stat st {};
+    std::optional<std::string> out;
+    if (::fstat(fd, &st) != 0) {
+        setError(error, std::strerror(errno));
+    } else if (!S_ISREG(st.st_mode)) {
+        setError(error, "not a regular file");
+    } else if (static_cast<unsigned long long>(st.st_size) > maxBytes) {
+        setError(error, "larger than " + std::to_string(maxBytes) + " bytes");
+    } else {
+        std::string text(static_cast<std::size_t>(st.st_size), '\0');
+        std::size_t done = 0;
+        char extra = 0;
+        bool ok = true;
+        // Read what fstat promised, then one byte more to see that the file did not grow.
+        while (true) {
+            char* into = done < text.size() ? text.data() + done : &extra;
+            const std::size_t want = done < text.size() ? text.size() - done : 1;
+            const ssize_t n = ::read(fd, into, want);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                setError(error, std::strerror(errno));
+                ok = false;
+                break;
+            }
+            if (n == 0) break;
+            if (done >= text.size()) {
+                setError(error, "changed while it was read");
+                ok = false;
+                break;
+            }
+            done += static_cast<std::size_t>(n);
+        }
+        if (ok) {
+            text.resize(done);
+            out = std::move(text);
+        }
     }
-    return ss.str();
+    ::close(fd);
+    return out;
 }
 
 bool writeAtomic(const std::string& path, const std::string& text, std::string* error) {
-    const std::string tmp = path + ".tmp";
-    const int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    std::string tmp = path + kTemporaryMark + "XXXXXX";
+    // mkostemp creates the file with O_EXCL: a name that exists, a link included, is never
+    // opened, and two writers never share a temporary.
+    int fd = -1;
+    if (const int e = injected(WriteStep::Open)) {
+        errno = e;
+    } else {
+        fd = ::mkostemp(tmp.data(), O_CLOEXEC);
+    }
     if (fd < 0) {
         setError(error, std::strerror(errno));
         return false;
     }
+    int err = ::fchmod(fd, 0644) == 0 ? 0 : errno;
     size_t done = 0;
-    int err = 0;
-    while (done < text.size()) {
+    while (err == 0 && done < text.size()) {
+        if ((err = injected(WriteStep::Write)) != 0) break;
         const ssize_t n = ::write(fd, text.data() + done, text.size() - done);
         if (n < 0) {
             if (errno == EINTR) continue;
@@ -49,15 +106,13 @@ bool writeAtomic(const std::string& path, const std::string& text, std::string* 
         }
         done += static_cast<size_t>(n);
     }
+    if (err == 0) err = injected(WriteStep::Fsync);
     if (err == 0 && ::fsync(fd) != 0) err = errno;
     if (::close(fd) != 0 && err == 0) err = errno;
+    if (err == 0) err = injected(WriteStep::Rename);
+    if (err == 0 && std::rename(tmp.c_str(), path.c_str()) != 0) err = errno;
     if (err != 0) {
         setError(error, std::strerror(err));
-        ::unlink(tmp.c_str());
-        return false;
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) != 0) {
-        setError(error, std::strerror(errno));
         ::unlink(tmp.c_str());
         return false;
     }
@@ -69,6 +124,21 @@ bool writeAtomic(const std::string& path, const std::string& text, std::string* 
         ::close(dfd);
     }
     return true;
+}
+
+void removeStaleTemporaries(const std::string& path) {
+    const std::filesystem::path target(path);
+    const std::string prefix = target.filename().string() + kTemporaryMark;
+    std::error_code ec;
+    const auto folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        // The name mkostemp makes: the prefix and six characters.
+        if (name.size() == prefix.size() + 6 && name.compare(0, prefix.size(), prefix) == 0 &&
+            entry.is_regular_file(ec) && !entry.is_symlink(ec)) {
+            std::filesystem::remove(entry.path(), ec);
+        }
+    }
 }
 
 bool remove(const std::string& path, std::string* error) {
@@ -87,6 +157,32 @@ bool makeDirectories(const std::string& path) {
     std::error_code ec;
     std::filesystem::create_directories(path, ec);
     return !ec && std::filesystem::is_directory(path, ec);
+}
+
+Lock::Result Lock::take(const std::string& path, std::string* error) {
+    release();
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        setError(error, std::strerror(errno));
+        return Result::Unavailable;
+    }
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = errno;
+        ::close(fd);
+        if (e == EWOULDBLOCK) return Result::Busy;
+        setError(error, std::strerror(e));
+        return Result::Unavailable;
+    }
+    fd_ = fd;
+    path_ = path;
+    return Result::Taken;
+}
+
+void Lock::release() {
+    if (fd_ < 0) return;
+    ::close(fd_);  // closing drops the lock
+    fd_ = -1;
+    path_.clear();
 }
 
 }  // namespace engine::files

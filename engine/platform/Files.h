@@ -1,18 +1,54 @@
 #pragma once
-// File access for the game: whole-file reads, crash-safe writes, deletes, folders.
+// File access for the game: bounded whole-file reads, crash-safe writes, deletes, folders, and
+// the lock that keeps two copies of the game off one data folder.
 
+#include <cstddef>
 #include <optional>
 #include <string>
 
 namespace engine::files {
 
 // Nothing here logs: failures come back with the system's message in *error.
-std::optional<std::string> read(const std::string& path, std::string* error = nullptr);
-// Writes the text to a temporary file beside the target, flushes it to disk and renames it over
-// the target, so that the file is always either the old content or the new one.
+
+// Reads a regular file of at most maxBytes. Anything else (a folder, a FIFO, a device, a file
+// that is too large) fails without blocking and without reading it.
+std::optional<std::string> read(const std::string& path, std::string* error = nullptr,
+                                std::size_t maxBytes = 16u << 20);
+// Writes the text to a fresh temporary file beside the target (created exclusively, so a link
+// planted there is never followed), flushes it to disk and renames it over the target, so that
+// the file is always either the old content or the new one.
 bool writeAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
+// Removes the temporaries that writes to this target left behind when the process was killed.
+void removeStaleTemporaries(const std::string& path);
 bool remove(const std::string& path, std::string* error = nullptr);
 bool exists(const std::string& path);
 bool makeDirectories(const std::string& path);
+
+// An exclusive advisory lock on a file, held until destroyed or until the process ends (the
+// system drops it even after a kill).
+class Lock {
+public:
+    enum class Result { Taken, Busy, Unavailable };
+    Lock() = default;
+    ~Lock() { release(); }
+    Lock(const Lock&) = delete;
+    Lock& operator=(const Lock&) = delete;
+
+    // Busy when another process (or another Lock in this one) holds it; Unavailable when the
+    // lock file cannot be opened (a read-only folder), with the reason in *error.
+    Result take(const std::string& path, std::string* error = nullptr);
+    void release();
+    bool held() const { return fd_ >= 0; }
+    const std::string& path() const { return path_; }
+
+private:
+    int fd_ = -1;
+    std::string path_;
+};
+
+// Failures made on purpose, for the tests and tools that prove a failed save loses nothing.
+// While one is set, every writeAtomic fails at that step with that errno.
+enum class WriteStep { None, Open, Write, Fsync, Rename };
+void injectWriteFault(WriteStep step, int error = 0);
 
 }  // namespace engine::files

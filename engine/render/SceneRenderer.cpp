@@ -89,7 +89,7 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
     SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(math::clamp01(bg.r) * 255.f + 0.5f),
                            static_cast<Uint8>(math::clamp01(bg.g) * 255.f + 0.5f),
                            static_cast<Uint8>(math::clamp01(bg.b) * 255.f + 0.5f), 255);
-    SDL_RenderClear(renderer);
+    SDL_RenderFillRect(renderer, nullptr);  // the viewport only: a letterbox keeps its bars
     if (!camera) return;
 
     auto& cache = caches_[renderer];
@@ -104,8 +104,9 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
         return a.order != b.order ? a.order < b.order : a.layer < b.layer;
     });
 
-    int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(renderer, &outW, &outH);
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const int outW = viewport.w, outH = viewport.h;
     const Screen& screen = engine.screen();
     DrawContext context;
     context.renderer = renderer;

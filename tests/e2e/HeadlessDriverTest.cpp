@@ -90,6 +90,18 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
         {"", {"--screen", "wide"}, 2, "--screen needs"},
         {"", {"--frames", "-3"}, 2, "--frames needs"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
+        {"", {"--scene", "Nope"}, 2, "no scene named Nope"},
+        {"", {"--dpi", "nan"}, 2, "--dpi needs"},
+        {"", {"--dpi", "inf"}, 2, "--dpi needs"},
+        {"", {"--dpi", "1e-45"}, 2, "--dpi needs"},
+        {"", {"--script", "/"}, 1, "not a regular file"},
+        {"{\"frame\": 1, \"touch\": \"down\", \"x\": 1e39, \"y\": 0}\n", {}, 1, "float range"},
+        {"{\"frame\": 18446744073709551615, \"quit\": true}\n", {}, 1, "\"frame\" outside"},
+        {"{\"frame\": -1, \"quit\": true}\n", {}, 1, "\"frame\" outside"},
+        {"{\"frame\": 1, \"touch\": \"up\", \"id\": 9999999999, \"x\": 0, \"y\": 0}\n",
+         {},
+         1,
+         "finger id"},
     };
     for (const Case& c : cases) {
         std::ofstream(d.file("bad.jsonl")) << c.script;
@@ -105,6 +117,16 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
         EXPECT_EQ(WEXITSTATUS(st), c.status) << c.script << out;
         EXPECT_NE(out.find(c.says), std::string::npos) << out;
     }
+}
+
+TEST(HeadlessDriverTest, LogLinesThatAreNotUtf8StillDump) {
+    Driver d;
+    const RunResult r = d.run({{{"frame", 2}, {"dump", "odd.json"}}},
+                              {"--scene", "EngineSample", "--audio-out", "/nowhere/\xff\xfe.wav"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    const auto dump = d.dump("odd.json");
+    ASSERT_TRUE(dump.is_object());
+    EXPECT_TRUE(logHas(dump, "warning", "/nowhere/\xef\xbf\xbd\xef\xbf\xbd.wav"));
 }
 
 TEST(HeadlessDriverTest, QuitEndsTheRunAndActionsAfterItDoNotRun) {

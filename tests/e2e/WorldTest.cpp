@@ -67,7 +67,9 @@ TEST(WorldTest, RosterSheetShowsAllNinetySixInTheirTints) {
 
 TEST(WorldTest, AlienThirtyRidesInShapeSixAndBlinksAfterOneSecond) {
     Driver d;
-    saveWith(d, R"({"privacyPolicyAccepted": true, "quelAlien": 30})");
+    saveWith(
+        d,
+        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
     std::vector<json> script;
     for (int f = 1; f <= 3; ++f) script.push_back({{"frame", f}, {"dump", dumpName(f)}});
     for (int f = 56; f <= 76; ++f) script.push_back({{"frame", f}, {"dump", dumpName(f)}});
@@ -133,7 +135,9 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TEST(WorldTest, SteeredToAnEndTheAlienLooksBackAtMostEveryHalfSecond) {
     Driver d;
-    saveWith(d, R"({"privacyPolicyAccepted": true, "quelAlien": 30})");
+    saveWith(
+        d,
+        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
     // Tilt the plank left, let the alien rest on the left barrier, then tilt it all the way right.
     std::vector<json> script = {
         {{"frame", 60}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 300}}};
@@ -198,7 +202,9 @@ std::vector<json> unsteeredRun() {
 
 TEST(WorldTest, FireBurnsTheAlienAndDropsTheCameraForTwentyEightFrames) {
     Driver d;
-    saveWith(d, R"({"privacyPolicyAccepted": true, "quelAlien": 30})");
+    saveWith(
+        d,
+        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
     const std::vector<std::string> args = {"--seed", "7"};
     auto runWithDumps = [&](int from, int to, int step, int extra) {
         std::vector<json> script = unsteeredRun();

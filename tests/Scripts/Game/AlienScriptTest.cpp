@@ -39,7 +39,8 @@ public:
         engine.platform().setDataPath(data.path);
         std::filesystem::create_directories(data.path + "/data");
         std::ofstream(data.path + "/data/com.vostel.glowcrater.txt")
-            << R"({"privacyPolicyAccepted": true, "quelAlien": )" << quel << "}";
+            << R"({"privacyPolicyAccepted": true, "quelAlien": )" << quel << R"(, "alienLocked": )"
+            << nlohmann::json(std::vector<bool>(96, false)) << "}";
         engine.registerScene("AlienTest", [this, x](engine::Scene& s) {
             Scenes::buildKeptObjects(s);
             controler = &Scenes::object(s, nullptr, "GameControler").addComponent<GameControler>();

@@ -101,7 +101,8 @@ TEST(CanvasStartScriptTest, BestScoreButtonBobsWithinAUnitTurningShortOfEachTarg
 
 TEST(CanvasStartScriptTest, PreviewNeverShowsAlienZeroNorTheChosenOne) {
     GameWorldOptions o;
-    o.saveText = R"({"privacyPolicyAccepted": true, "quelAlien": 5})";
+    o.saveText =
+        R"({"privacyPolicyAccepted": true, "quelAlien": 5, "alienLocked": [false, false, false, false, false, false]})";
     GameWorld w(o);
     ASSERT_TRUE(w.openPlayScene());
     // A seed whose first draw is the chosen alien: the screen must draw again.

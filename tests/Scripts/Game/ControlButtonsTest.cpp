@@ -219,6 +219,34 @@ TEST_F(ControlButtonsTest, AFingerDownInTheZoneEndsThePauseAndSteers) {
     EXPECT_NEAR(target(), 6.f, 1e-3f);
 }
 
+TEST_F(ControlButtonsTest, AFingerHeldThroughAPauseOrFocusLossNeverBlocksSteering) {
+    const engine::Vec2 p = px(0.f, -40.f);
+    for (bool pause : {true, false}) {
+        touch(RawKind::TouchDown, 0, p);
+        ASSERT_EQ(state()["fingerId"], json::array({0})) << pause;
+        // Its lift never comes: the system took the finger away.
+        if (pause) {
+            w->engine.setApplicationPaused(true);
+            w->frames(1);
+            w->engine.setApplicationPaused(false);
+        } else {
+            w->engine.cancelFingers();
+        }
+        w->frames(2);
+        EXPECT_EQ(state()["fingerId"], json::array()) << pause;
+        // A later finger steers at once, and the stale id's late events change nothing.
+        const float before = target();
+        touch(RawKind::TouchDown, 1, p);
+        drag(1, p, -kDpi / 10.f);
+        EXPECT_NEAR(target(), before + 6.f, 1e-3f) << pause;
+        touch(RawKind::TouchMove, 0, {p.x - kHalfInch, p.y});
+        EXPECT_NEAR(target(), before + 6.f, 1e-3f) << pause;
+        touch(RawKind::TouchUp, 1, p);
+        touch(RawKind::TouchUp, 0, p);
+        w->frames(1);
+    }
+}
+
 TEST_F(ControlButtonsTest, InputIsIgnoredOnceTheRunIsOver) {
     const engine::Vec2 p = px(0.f, -40.f);
     touch(RawKind::TouchDown, 0, p);

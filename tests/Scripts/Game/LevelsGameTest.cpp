@@ -25,7 +25,7 @@ TEST(LevelsGameTest, LevelObjectsFillTheScreenHeightPlusFive) {
         int objects;
         float lowestY;
     };
-    for (const Case c : {Case{1080, 2160, 126.f, 12, -54.f}, Case{630, 1500, 150.f, 13, -66.f}}) {
+    for (const Case c : {Case{1080, 2160, 126.f, 12, -54.f}, Case{900, 2100, 147.f, 13, -64.5f}}) {
         SCOPED_TRACE(c.gameHeight);
         GameWorldOptions o;
         o.width = c.width;

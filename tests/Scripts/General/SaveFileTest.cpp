@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -99,10 +100,11 @@ TEST_F(SaveFileTest, FailedWriteLogsBackslashPathAndKeepsOldFile) {
     GameInfos g;
     g.bestScore = 5;
     DataSaver::saveData(g, "save");
-    // A folder where the temporary file must go makes the write fail whoever runs the test.
-    std::filesystem::create_directories(dir.path + "/data/save.txt.tmp/blocker");
+    // A rename that fails, whoever runs the test.
+    engine::files::injectWriteFault(engine::files::WriteStep::Rename, EIO);
     g.bestScore = 6;
     DataSaver::saveData(g, "save");
+    engine::files::injectWriteFault(engine::files::WriteStep::None);
     std::string shown = dir.path + "/data/save.txt";
     std::replace(shown.begin(), shown.end(), '/', '\\');
     ASSERT_GE(engine::Log::lines().size(), 2u);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -59,6 +60,8 @@ TEST_F(VariablesTest, AspectAdaptationWorkedValues) {
         {900, 1200, 94.5f, 126.f, 1.5f, 69.f},        // 3:4
         {1080, 2160, 63.f, 126.f, 1.f, 46.f},         // exactly 1:2
         {1000, 1000, 126.f, 126.f, 2.f, 92.f},        // square: wider, height stays
+        {900, 2100, 63.f, 147.f, 1.f, 46.f},          // 9:21, the tallest
+        {10, 20000, 63.f, 147.f, 1.f, 46.f},          // taller: letterboxed to 9:21
     };
     for (const Case& c : cases) {
         World world(dir.path, c.w, c.h);
@@ -165,6 +168,86 @@ TEST_F(VariablesTest, OutOfRosterSelectionAndSurplusEntriesAreSafe) {
     world.v().SaveGame();
     EXPECT_EQ(readSave()["alienLocked"].size(), 96u);
     EXPECT_EQ(readSave()["achievementsScore"].size(), 3u);
+}
+
+TEST_F(VariablesTest, ValuesTheGameNeverWritesAreBroughtIntoRange) {
+    struct Case {
+        const char* file;
+        int best, rate, selected;
+        bool alien0Locked;
+        const char* says;
+    } cases[] = {
+        {R"({"bestScore": -5})", 0, 0, 0, false, "bestScore -5 is negative"},
+        {R"({"rateCount": -1})", 0, 0, 0, false, "rateCount -1 is negative"},
+        {R"({"rateCount": 2147483647, "bestScore": 3})", 3, 2147483647, 0, false, nullptr},
+        {R"({"alienLocked": [true, true]})", 0, 0, 0, false, "locks alien 0"},
+        {R"({"quelAlien": 5, "alienLocked": [false, false, false, false, false, true]})", 0, 0, 0,
+         false, "alien 5 is locked"},
+        {R"({"quelAlien": 5, "alienLocked": [false, false, false, false, false, false]})", 0, 0, 5,
+         false, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::Log::clear();
+        writeSave(c.file);
+        World world(dir.path);
+        Variables& v = world.v();
+        EXPECT_EQ(v.GetBestScore(), c.best) << c.file;
+        EXPECT_EQ(v.GetRateCount(), c.rate) << c.file;
+        EXPECT_EQ(v.GetQuelAlien(), c.selected) << c.file;
+        EXPECT_EQ(v.IsAlienLocked(0), c.alien0Locked) << c.file;
+        if (c.says) {
+            EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, c.says)) << c.file;
+        } else {
+            for (const auto& l : engine::Log::lines()) {
+                EXPECT_NE(l.level, engine::LogLevel::Warning) << c.file << ": " << l.text;
+            }
+        }
+        // The counter's increment stops at the largest value the file holds.
+        for (int i = 0; i < 10; ++i) v.AugmenteScore();
+        EXPECT_EQ(v.GetRateCount(), c.rate == 2147483647 ? c.rate : c.rate + 1) << c.file;
+        v.SaveGame();
+        EXPECT_EQ(readSave()["rateCount"], v.GetRateCount()) << c.file;
+    }
+}
+
+TEST_F(VariablesTest, ASecondCopyOnTheSameFolderPlaysWithoutSaving) {
+    writeSave(R"({"bestScore": 7})");
+    // Another process holds the folder.
+    engine::files::Lock other;
+    ASSERT_EQ(other.take(dir.path + "/data/.lock"), engine::files::Lock::Result::Taken);
+    const std::string before = engine::files::read(savePath()).value();
+    {
+        World world(dir.path);
+        EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, "plays without saving"));
+        EXPECT_EQ(world.v().GetBestScore(), 7);  // it still reads the record
+        world.v().SetOnlineScore(50);
+        world.v().ChangePlayMusic(false);
+        EXPECT_EQ(engine::files::read(savePath()).value(), before);
+    }
+    // Once the other copy is gone, the next launch saves again.
+    other.release();
+    World world(dir.path);
+    world.v().ChangePlayMusic(false);
+    EXPECT_EQ(readSave()["playMusic"], false);
+}
+
+TEST_F(VariablesTest, FailedSavesKeepTheOldFileAndTheNextGoodOneWrites) {
+    World world(dir.path);
+    world.v().SetOnlineScore(12);
+    const std::string before = engine::files::read(savePath()).value();
+    using engine::files::WriteStep;
+    for (WriteStep step :
+         {WriteStep::Open, WriteStep::Write, WriteStep::Fsync, WriteStep::Rename}) {
+        engine::Log::clear();
+        engine::files::injectWriteFault(step, ENOSPC);
+        world.v().ChangePlaySounds(false);
+        EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, "Failed To PlayerInfo Data"));
+        EXPECT_EQ(engine::files::read(savePath()).value(), before);
+    }
+    engine::files::injectWriteFault(WriteStep::None);
+    world.v().ChangePlaySounds(true);
+    EXPECT_EQ(readSave()["bestScore"], 12);
+    EXPECT_EQ(readSave()["playSounds"], true);
 }
 
 TEST_F(VariablesTest, DamagedFileStartsFromDefaultsAndNextSaveIsWhole) {

@@ -4,6 +4,7 @@
 
 #include <set>
 
+#include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
 #include "engine/core/Time.h"
@@ -18,6 +19,27 @@ TEST(FrameClockTest, StepsFollowFrameTimeAndCapCatchUp) {
     EXPECT_EQ(clock.advance(step / 2, step), 1);
     EXPECT_EQ(clock.advance(1.f, step), 5);  // a stall slows the game rather than spiral
     EXPECT_LE(clock.accumulated(), step);
+}
+
+TEST(FrameClockTest, TenthOfASecondStaysSixFramesHoweverLongTheGameRuns) {
+    // The check every 0.1 s animation makes, from launch, after 10 s and after 12 days.
+    for (double start : {0.0, 10.0, 1.1e6}) {
+        engine::EngineConfig config;
+        config.audio = "none";
+        engine::Engine e(config);
+        e.time().realtimeSinceStartup = e.time().time = start;
+        double last = start;
+        int steps = 0;
+        for (int i = 0; i < 600; ++i) {
+            e.frame(1.f / 60.f);
+            const double now = e.time().realtimeSinceStartup;
+            if (now - last < 0.1f) continue;
+            last = now;
+            ++steps;
+        }
+        EXPECT_EQ(steps, 100) << start;
+        EXPECT_NEAR(e.time().time - start, 10.0, 1e-6) << start;
+    }
 }
 
 TEST(RandomTest, IntegerRangeExcludesUpperFloatIncludesBoth) {

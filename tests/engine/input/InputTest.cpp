@@ -66,6 +66,28 @@ TEST(InputTest, MouseActsAsAFingerAndBackKeyLastsOneFrame) {
     EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
 }
 
+TEST(InputTest, CancelAllEndsHeldFingersAndTheMouseThisFrame) {
+    engine::Input in;
+    in.push({RawKind::TouchDown, 3, {10.f, 20.f}});
+    in.push({RawKind::MouseDown, 0, {5.f, 6.f}});
+    in.push({RawKind::TouchDown, 4, {1.f, 1.f}});
+    in.push({RawKind::TouchUp, 4, {1.f, 1.f}});
+    in.beginFrame();
+    in.cancelAll();
+    ASSERT_EQ(in.touchCount(), 3);
+    EXPECT_EQ(in.touch(0).phase, TouchPhase::Canceled);
+    EXPECT_EQ(in.touch(1).phase, TouchPhase::Canceled);  // the mouse's finger
+    EXPECT_EQ(in.touch(2).phase, TouchPhase::Ended);     // a lift already reported stays one
+    EXPECT_FALSE(in.mouseButton());
+    // The button layer hears each held one lift.
+    int ups = 0;
+    for (const auto& p : in.presses()) ups += p.kind == engine::PointerPress::Kind::Up;
+    EXPECT_EQ(ups, 3);
+    in.push({RawKind::TouchMove, 3, {50.f, 20.f}});
+    in.beginFrame();
+    EXPECT_EQ(in.touchCount(), 0);  // late events of a cancelled finger are nobody's
+}
+
 struct ButtonTest : ::testing::Test {
     ButtonTest() : e(makeConfig()) {
         engine::Log::setEcho(false);

@@ -1,5 +1,7 @@
 // The first scene: the night backdrop, the privacy panel and the rating panel.
 
+#include <algorithm>
+
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/General/Variables.h"
@@ -68,9 +70,14 @@ void buildFirstScene(engine::Scene& scene) {
     backdrop.addComponent<engine::Canvas>().sortingOrder = -10;
     image(backdrop, "Sky", "FirstBackdrop", {0.f, 0.f, 0.f}, {95.f, 148.f});
 
+    // The moon keeps to the screen's top right corner; on tall screens the title comes down a
+    // little, so that the two never meet however narrow the screen.
+    image(backdrop, "Moon", "Moon", {game.x / 2.f - 11.f, game.y / 2.f - 10.f, 0.f}, {16.f, 16.f});
+
     engine::GameObject& logo = object(scene, nullptr, "Logo");
     logo.addComponent<engine::Canvas>().sortingOrder = 5;
-    image(logo, "Title", "TitleGlowCrater", {0.f, game.y / 2.f - 22.f, 0.f});
+    const float titleDrop = std::max(0.f, (game.y - 126.f) * 0.4f);
+    image(logo, "Title", "TitleGlowCrater", {0.f, game.y / 2.f - 22.f - titleDrop, 0.f});
 
     engine::GameObject& canvas = object(scene, nullptr, "Canvas");
     canvas.addComponent<engine::Canvas>().sortingOrder = 10;

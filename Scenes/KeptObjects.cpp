@@ -3,6 +3,7 @@
 #include "Scenes/Scenes.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/MusicScript.h"
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/audio/AudioSource.h"
@@ -13,6 +14,7 @@ namespace Scenes {
 
 void buildKeptObjects(engine::Scene& scene) {
     object(scene, nullptr, "Variables").addComponent<Variables>();
+    object(scene, nullptr, "Settings").addComponent<SettingsScript>();
 
     // Every alien picture, as the editor's list holds them: bodies, then eyes, then eyelids.
     auto& aliens = object(scene, nullptr, "AliensSprites").addComponent<AliensSprites>();

@@ -4,6 +4,7 @@
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -16,6 +17,7 @@ void buildGameScene(engine::Scene& scene) {
         refs.width = Variables::instance->GetGameWidth();
         refs.height = Variables::instance->GetGameHeight();
     }
+    refs.settings = SettingsScript::find(scene);
     refs.controler = &object(scene, nullptr, "GameControler").addComponent<GameControler>();
 
     buildCameraAndBackdrop(scene, refs);

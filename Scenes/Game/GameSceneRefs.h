@@ -14,6 +14,7 @@ class CanvasTransitionScript;
 class GameControler;
 class OptionsScript;
 class PlateformeScript;
+class SettingsScript;
 
 struct GameSceneRefs {
     float width = 63.f;  // the virtual game size
@@ -27,6 +28,7 @@ struct GameSceneRefs {
     CanvasGameScript* canvasGameScript = nullptr;
     engine::GameObject* canvasGameOverScreen = nullptr;
     OptionsScript* canvasOptionsScreen = nullptr;
+    SettingsScript* settings = nullptr;  // the player's settings, kept across loads
 };
 
 // Each builds one part of the scene, in this order, reading what earlier parts set.

@@ -3,6 +3,7 @@
 // Heights are measured from the screen's top and bottom edges so that every aspect from 3:4 to
 // 9:21 keeps the same composition; widths stay within the 63-unit playfield.
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -13,9 +14,13 @@
 #include "Scripts/Game/CanvasGameScript.h"
 #include "Scripts/Game/CanvasStartScript.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/Game/GameOverBestScript.h"
+#include "Scripts/Game/MotionToggleScript.h"
 #include "Scripts/Game/OptionsScript.h"
+#include "Scripts/Game/PauseControlScript.h"
 #include "Scripts/Game/PauseHandScript.h"
 #include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/General/Variables.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
@@ -27,10 +32,12 @@ namespace {
 using engine::GameObject;
 using engine::Vec3;
 
-// Above the world and below the curtain; later screens cover earlier ones.
-constexpr int kGameOrder = 100;
+// Above the world and below the curtain; later screens cover earlier ones. The run's overlay
+// comes above the game-over screen, so that the final score stays bright over its dimming (the
+// pause screen it also carries never shows at the same time).
 constexpr int kStartOrder = 110;
 constexpr int kGameOverOrder = 120;
+constexpr int kGameOrder = 125;
 constexpr int kOptionsOrder = 130;
 
 // The swipe hint's hand, in the control zone under the platform (which stands 43 units above
@@ -39,11 +46,27 @@ constexpr int kOptionsOrder = 130;
 constexpr float kHintHandAboveBottom = 19.f;
 constexpr engine::Vec2 kFingertip{-3.f, 4.9f};
 
+// The score's digits nearly fill their 9-unit pitch, so that "12" reads as one number; wide
+// screens show them taller.
+constexpr engine::Vec2 kDigitSize{8.6f, 11.5f};
+constexpr engine::Vec2 kDigitSizeWide{8.8f, 13.f};
+constexpr float kWideScreen = 80.f;
+
+// On the start screen the floors stand still, and from the seventh up they may burn: its
+// seventh floor's slab is 117 above the bottom edge. The title and the button row keep the
+// heights they have on a 1:2 screen, measured from the top, unless that would put them among
+// those flames (on taller screens); then they keep their heights above the bottom.
+constexpr float kTitleBelowTop = 18.f;
+constexpr float kTitleAboveBottom = 108.f;
+constexpr float kRowBelowTop = 35.f;
+constexpr float kRowAboveBottom = 91.f;
+
 struct Frame {
     float width;
     float height;
     float top() const { return height / 2.f; }
     float bottom() const { return -height / 2.f; }
+    float right() const { return width / 2.f; }
 };
 
 std::vector<const engine::Sprite*> pictures(const std::string& stem, int count) {
@@ -80,8 +103,8 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
 
     dimmer(root, "PauseBackdrop", "PauseBackdrop").gameObject().setActive(false);
 
-    // The pause button resumes the run, as a touch below the platform does.
-    auto& pause = Scenes::button(root, "PauseButton", "ButtonPause", {0.f, f.top() - 52.f, 0.f},
+    // The pause screen's button resumes the run, as a touch below the platform does.
+    auto& pause = Scenes::button(root, "PauseButton", "ButtonPlay", {0.f, f.top() - 52.f, 0.f},
                                  {16.f, 16.f}, "GameControler.EndPause", [gc] {
                                      if (gc) gc->EndPause();
                                  });
@@ -91,8 +114,9 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     // The digits rest on the row's line, 9 apart; before the first point only digit 0 shows.
     GameObject& row = group(root, "Score", {0.f, f.top() - 14.f, 0.f});
     for (int j = 0; j < 4; ++j) {
-        auto& digit = Scenes::image(row, "Digit" + std::to_string(j), j == 0 ? "Digit0" : "",
-                                    {0.f, 0.f, 0.f}, {7.f, 10.f});
+        auto& digit =
+            Scenes::image(row, "Digit" + std::to_string(j), j == 0 ? "Digit0" : "", {0.f, 0.f, 0.f},
+                          f.width > kWideScreen ? kDigitSizeWide : kDigitSize);
         digit.gameObject().setActive(j == 0);
     }
     row.setActive(false);
@@ -107,6 +131,17 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     Scenes::image(hint, "Hand", "Hand", {0.f, handY, 0.f});
     hintCaption(hint, f.bottom() + 7.f, "Swipe below the plank to play on");
     hint.setActive(false);
+
+    // Child 5: the corner pause button of the run, level with the score.
+    GameObject& corner = group(root, "PauseControl");
+    auto& control = corner.addComponent<PauseControlScript>();
+    const float size = f.width > kWideScreen ? 9.f : 8.f;
+    auto& b = Scenes::button(corner, "Button", "ButtonPause",
+                             {f.right() - 3.f - size / 2.f, f.top() - 14.f, 0.f}, {size, size},
+                             "PauseControlScript.ClickPause", [&control] { control.ClickPause(); });
+    b.gameObject().setActive(false);
+    control.controler = gc;
+    control.button = &b.gameObject();
     return script;
 }
 
@@ -118,9 +153,10 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
     script.spritesChiffres = pictures("DigitSmall", 10);
     script.spritesOptions = pictures("ButtonOptions", 4);
 
-    Scenes::image(root, "Title", "TitleGlowCrater", {0.f, f.top() - 18.f, 0.f});
+    const float titleY = std::min(f.top() - kTitleBelowTop, f.bottom() + kTitleAboveBottom);
+    Scenes::image(root, "Title", "TitleGlowCrater", {0.f, titleY, 0.f});
 
-    const float rowY = f.top() - 35.f;
+    const float rowY = std::min(f.top() - kRowBelowTop, f.bottom() + kRowAboveBottom);
     // The best score's button opens the leaderboard.
     auto& best = Scenes::button(root, "ButtonBestScore", "ButtonBestScore", {0.f, rowY, 0.f}, {},
                                 "GameControler.ClickButtonLeaderboard", [gc] {
@@ -155,8 +191,36 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
     return script;
 }
 
+// Child 6 of the game-over screen: the best score on its plate, or the new best's ribbon, just
+// under the final score.
+void buildBestScore(GameObject& root, const Frame& f) {
+    GameObject& best = group(root, "Best", {0.f, f.top() - 27.f, 0.f});
+    auto& script = best.addComponent<GameOverBestScript>();
+    script.bestBefore = Variables::instance ? Variables::instance->GetBestScore() : 0;
+    script.spritesChiffres = pictures("DigitSmall", 10);
+
+    GameObject& plate = Scenes::image(best, "Plate", "ButtonBestScore", {}).gameObject();
+    plate.transform().setLocalScale({1.6f, 1.6f, 1.f});
+    for (int j = 0; j < 4; ++j) {
+        Scenes::image(plate, "Digit" + std::to_string(j), "DigitSmall0", {});
+    }
+    // At the plate's scale: 17 left of the plate's centre on screen.
+    Scenes::text(plate, "Caption", "Best", {-10.6f, 0.25f, 0.f}, 2.2f, Scenes::kCream);
+    script.plate = &plate;
+
+    GameObject& ribbon = Scenes::image(best, "Ribbon", "RibbonNewBest", {}).gameObject();
+    Scenes::text(ribbon, "Words", "New best!", {0.f, 0.55f, 0.f}, 4.6f, Scenes::kNight);
+    script.ribbon = &ribbon;
+    const engine::Vec3 around[] = {
+        {-19.f, 3.5f, 0.f}, {18.5f, 4.f, 0.f}, {-15.f, -5.f, 0.f}, {16.f, -4.5f, 0.f}};
+    for (int i = 0; i < 4; ++i) {
+        auto& s = Scenes::image(best, "Sparkle" + std::to_string(i), "Sparkle", around[i]);
+        script.sparkles.push_back(&s.gameObject());
+    }
+}
+
 // Children by index: 0 backdrop, 1 and 2 the title's halves, 3 restart button, 4 tap mark,
-// 5 hand. Hidden until the run ends.
+// 5 hand, 6 the best score. Hidden until the run ends.
 GameObject& buildGameOverScreen(engine::Scene& scene, const Frame& f) {
     GameObject& root = canvas(scene, "CanvasGameOver", kGameOverOrder);
     auto& script = root.addComponent<CanvasGameOverScript>();
@@ -180,13 +244,18 @@ GameObject& buildGameOverScreen(engine::Scene& scene, const Frame& f) {
                   {handX + kFingertip.x, bobTop + kFingertip.y + 0.8f, 0.f});
     Scenes::image(root, "Hand", "Hand", {handX, f.bottom() - 13.f, 0.f});
     hintCaption(root, f.bottom() + 32.f, "Tap to play again");
+    buildBestScore(root, f);
 
     root.setActive(false);
     return root;
 }
 
 // Children by index: 0 backdrop, 1 the sliding panel, whose child 0 is the sound-effects
-// toggle and child 1 the music toggle, each with its off mark as child 0. Hidden until opened.
+// toggle and child 1 the music toggle, each with its off mark as child 0; the motion switch
+// follows them. Hidden until opened.
+//
+// The panel's card hangs low from its centre (14.5 above it, 29.5 below), so that its top stays
+// under the start screen's button row while three rows fit.
 OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
     GameObject& root = canvas(scene, "CanvasOptions", kOptionsOrder);
     auto& script = root.addComponent<OptionsScript>();
@@ -213,16 +282,29 @@ OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
         {"ButtonMusic", "ButtonMusic", "Music", 1.75f, "OptionsScript.ClickButtonMusic",
          &OptionsScript::ClickButtonMusic},
     };
+    auto label = [](GameObject& on, const char* words) {
+        Scenes::text(on, "Label", words, {7.f, 0.f, 0.f}, 3.4f, Scenes::kCream, 0.f,
+                     engine::TextAlign::Left);
+    };
     for (const Toggle& t : toggles) {
         auto& b = Scenes::button(panel, t.name, t.picture, {-13.f, t.y, 0.f}, {}, t.binding,
                                  [&script, h = t.handler] { (script.*h)(); });
         Scenes::image(b.gameObject(), "Off", "MarkOff", {});
-        Scenes::text(b.gameObject(), "Label", t.label, {7.f, 0.f, 0.f}, 3.4f, Scenes::kCream, 0.f,
-                     engine::TextAlign::Left);
+        label(b.gameObject(), t.label);
     }
-    Scenes::text(panel, "Title", "Options", {0.f, 12.5f, 0.f}, 5.5f);
-    Scenes::button(panel, "ButtonQuit", "ButtonQuit", {19.5f, 15.5f, 0.f}, {},
+    Scenes::text(panel, "Title", "Options", {-2.f, 10.6f, 0.f}, 5.5f);
+    // The close button sits in the title band's corner, inside the card.
+    Scenes::button(panel, "ButtonQuit", "ButtonQuit", {16.f, 10.4f, 0.f}, {7.f, 7.f},
                    "OptionsScript.ClickButtonQuit", [&script] { script.ClickButtonQuit(); });
+
+    GameObject& motion = group(panel, "Motion");
+    auto& toggle = motion.addComponent<MotionToggleScript>();
+    toggle.settings = refs.settings;
+    auto& b = Scenes::button(motion, "ButtonMotion", "ButtonMotion", {-13.f, -22.25f, 0.f}, {},
+                             "MotionToggleScript.ClickButtonMotion",
+                             [&toggle] { toggle.ClickButtonMotion(); });
+    toggle.offMark = &Scenes::image(b.gameObject(), "Off", "MarkOff", {}).gameObject();
+    label(b.gameObject(), "Motion");
 
     root.setActive(false);
     return script;

@@ -386,6 +386,95 @@ def stars_svg(front):
     return shrunk(STARS_W, STARS_H, STARS_SCALE, "".join(out), defs if front else "")
 
 
+# ---------------------------------------------------------------------------------------------
+# Depth of the sky: far nebulae, a ringed planet and the haze over the crater's far rim. It shows
+# on every screen (the star field only on wide ones), so tall screens are not a flat gradient.
+
+DEPTH_W, DEPTH_H = 95, 148
+DEPTH_SCALE = 4
+
+
+def sky_depth_svg():
+    w, h = DEPTH_W * K, DEPTH_H * K
+    defs = (
+        '<filter id="haze" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="60"/></filter>'
+        '<filter id="soft" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="6"/></filter>'
+        '<linearGradient id="planet" x1="0" y1="0" x2="1" y2="1">'
+        '<stop offset="0" stop-color="#8b6fd6"/><stop offset="1" stop-color="#3a2a7a"/></linearGradient>'
+        '<linearGradient id="rimHaze" x1="0" y1="0" x2="0" y2="1">'
+        '<stop offset="0" stop-color="#6a3a9a" stop-opacity="0"/>'
+        '<stop offset="1" stop-color="#8a4a9a" stop-opacity="0.55"/></linearGradient>'
+    )
+    body = []
+    # Nebulae: soft violet and rose clouds, darker lanes between them.
+    clouds = [(220, 330, 280, 120, "#7a52c8", 0.5), (700, 250, 240, 100, "#b060c0", 0.38),
+              (600, 660, 300, 110, "#6a44b8", 0.45), (200, 930, 260, 90, "#9a50b0", 0.36),
+              (760, 1060, 260, 100, "#7a52c8", 0.4)]
+    for cx, cy, rx, ry, colour, a in clouds:
+        body.append(f'<ellipse cx="{cx}" cy="{cy}" rx="{rx}" ry="{ry}" fill="{colour}" opacity="{num(a)}" '
+                    f'filter="url(#haze)" transform="rotate(-14 {cx} {cy})"/>')
+    # A far ringed planet, dim, with the one line weight and a single highlight.
+    px, py, pr = 290, 760, 40
+    ring = f'<ellipse cx="{px}" cy="{py}" rx="{pr * 1.9}" ry="{pr * 0.45}" fill="none" stroke="#b9a6ee" stroke-width="{num(LW * 2)}" opacity="0.5" transform="rotate(-18 {px} {py})"/>'
+    body.append('<g opacity="0.55">')
+    body.append(f'<circle cx="{px}" cy="{py}" r="{pr}" fill="url(#planet)" stroke="{OUT}" stroke-width="{num(LW)}"/>')
+    body.append(f'<path d="M{px - pr * 0.62},{py - pr * 0.2} A{pr * 0.7},{pr * 0.7} 0 0 1 {px - pr * 0.05},{py - pr * 0.7}" '
+                f'fill="none" stroke="#ffffff" stroke-width="{num(LW * 2.4)}" stroke-linecap="round" opacity="0.45"/>')
+    body.append(ring)
+    body.append('</g>')
+    # A small far moon on the other side.
+    body.append(f'<circle cx="700" cy="330" r="15" fill="#7d66c4" opacity="0.45" stroke="{OUT}" stroke-width="{num(LW)}"/>')
+    # The far rim of the crater low in the sky, lost in haze.
+    rim = (f"M0,{h - 330} C120,{h - 370} 220,{h - 360} 330,{h - 335} C430,{h - 312} 520,{h - 320} 620,{h - 350} "
+           f"C720,{h - 378} 840,{h - 372} {w},{h - 340} L{w},{h} L0,{h} Z")
+    body.append(f'<path d="{rim}" fill="#3a2070" opacity="0.55"/>')
+    body.append(f'<rect x="0" y="{h - 420}" width="{w}" height="420" fill="url(#rimHaze)"/>')
+    return shrunk(DEPTH_W, DEPTH_H, DEPTH_SCALE, "".join(body), defs)
+
+
+# ---------------------------------------------------------------------------------------------
+# Small particles: embers rising from the fires, the sparks and the debris of a blown barrier,
+# and the white burst of a fire contact.
+
+def ember_svg():
+    c = 5
+    defs = ('<radialGradient id="emberGlow"><stop offset="0" stop-color="#ffd84a" stop-opacity="0.9"/>'
+            '<stop offset="0.5" stop-color="#ff9b26" stop-opacity="0.45"/>'
+            '<stop offset="1" stop-color="#ff5b24" stop-opacity="0"/></radialGradient>')
+    body = (f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#emberGlow)"/>'
+            f'<circle cx="{c}" cy="{c}" r="1.6" fill="{FIRE_INNER}"/>')
+    return doc(1, 1, body, defs)
+
+
+def spark_svg():
+    # A short bright streak, drawn lying along x; the burst turns each one along its flight.
+    body = (f'<path d="M2,5 L18,5" stroke="{FIRE_MID}" stroke-width="5" stroke-linecap="round" opacity="0.7"/>'
+            f'<path d="M3,5 L17,5" stroke="{CREAM}" stroke-width="2.4" stroke-linecap="round"/>')
+    return doc(2, 1, body)
+
+
+def debris_svg(k):
+    # Chunks of the barrier's post: its violet stone with the one outline, no two alike.
+    shapes = [
+        "M3,4 L13,2 L17,9 L10,16 L2,12 Z",
+        "M2,6 L9,2 L16,5 L14,14 L5,15 Z",
+        "M4,3 L15,4 L13,12 L6,16 L2,9 Z",
+    ]
+    colours = [STONE_TOP, PLANK_SHADE, STONE]
+    body = outlined(shapes[k], colours[k])
+    return doc(1.8, 1.8, body)
+
+
+def burst_svg():
+    # The fire contact's white burst: a soft round glow with a hard core, drawn white so that
+    # the game fades it.
+    c = 20
+    defs = ('<radialGradient id="burst"><stop offset="0" stop-color="#ffffff" stop-opacity="1"/>'
+            '<stop offset="0.35" stop-color="#fff4d0" stop-opacity="0.8"/>'
+            '<stop offset="1" stop-color="#ffd84a" stop-opacity="0"/></radialGradient>')
+    return doc(4, 4, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#burst)"/>', defs)
+
+
 def pictures():
     """Yields (name, svg text) for every world picture."""
     yield "Floor", floor_svg()
@@ -403,3 +492,9 @@ def pictures():
     yield "GradientBottom", band_svg(SKY_BOTTOM, False)
     yield "StarsBack", stars_svg(False)
     yield "StarsFront", stars_svg(True)
+    yield "SkyDepth", sky_depth_svg()
+    yield "Ember", ember_svg()
+    yield "Spark", spark_svg()
+    for k in range(3):
+        yield f"Debris{k}", debris_svg(k)
+    yield "Burst", burst_svg()

@@ -30,7 +30,7 @@ def picture(fn):
 def digit_svg(d, w, h, stroke, line, glow):
     margin = stroke / 2 + line + glow * 0.8
     bw, bh = w - 2 * margin, h - 2 * margin
-    gw = bw * (0.8 if d == "1" else 1.0)
+    gw = bw * (0.86 if d == "1" else 1.0)
     els = glyph_elements(d, (w - gw) / 2, margin, gw, bh)
     defs, body = lettering(f"D{d}", els, stroke, line, margin, h - margin, glow_size=glow)
     return svg(w, h, body, defs)
@@ -40,7 +40,8 @@ def digit_svg(d, w, h, stroke, line, glow):
 def digits():
     out = {}
     for d in "0123456789":
-        out[f"Digit{d}"] = digit_svg(d, 7, 10, 1.75, LINE, 0.55)
+        # Nearly the whole 9-unit pitch of the score row, so that a number reads as one.
+        out[f"Digit{d}"] = digit_svg(d, 8.6, 11.5, 2.05, LINE, 0.55)
         out[f"DigitSmall{d}"] = digit_svg(d, 2.25, 3.25, 0.66, 0.2, 0.16)
     return out
 
@@ -80,13 +81,13 @@ def pill(uid, w, h, dark):
         defs += linear(f"{uid}Body", [(0, VIOLET), (1, VIOLET_DARK)])
         body = rrect(x, y + 0.35, pw, ph, r, f'fill="{INK}" opacity="0.55"')
         body += rrect(x, y, pw, ph, r, f'fill="url(#{uid}Body)" stroke="{CREAM}" stroke-width="{n(LINE)}"')
-        body += rrect(x + r * 0.7, y + ph * 0.16, pw - r * 1.4, ph * 0.2, ph * 0.1, f'fill="{LILAC}" opacity="0.35"')
+        body += rrect(x + r * 0.8, y + ph * 0.09, pw - r * 1.6, ph * 0.1, ph * 0.05, f'fill="{LILAC}" opacity="0.35"')
     else:
         defs += linear(f"{uid}Body", [(0, CREAM), (0.45, "#ffe3a3"), (1, ORANGE)])
         body = rrect(x - 0.3, y - 0.3, pw + 0.6, ph + 0.6, r + 0.3,
                      f'fill="{ORANGE}" opacity="0.8" filter="url(#{uid}Blur)"')
         body += rrect(x, y, pw, ph, r, f'fill="url(#{uid}Body)" stroke="{INK}" stroke-width="{n(LINE)}"')
-        body += rrect(x + r * 0.7, y + ph * 0.13, pw - r * 1.4, ph * 0.16, ph * 0.08, f'fill="{WHITE}" opacity="0.75"')
+        body += rrect(x + r * 0.8, y + ph * 0.08, pw - r * 1.6, ph * 0.1, ph * 0.05, f'fill="{WHITE}" opacity="0.75"')
     return svg(w, h, body, defs)
 
 
@@ -112,6 +113,32 @@ def buttons():
     defs, body = round_button("BP", 10)
     bars = rrect(3.0, 2.8, 1.5, 4.4, 0.75, "") + rrect(5.5, 2.8, 1.5, 4.4, 0.75, "")
     out["ButtonPause"] = svg(10, 10, body + sticker(bars, CREAM), defs)
+    # The pause screen's resume button: a rounded play triangle, a touch right of centre.
+    defs, body = round_button("BY", 10)
+    tri = path("M4.1,3.0 Q3.6,2.7 3.6,3.3 L3.6,6.7 Q3.6,7.3 4.1,7.0 L7.1,5.3 Q7.6,5.0 7.1,4.7 Z",
+               'stroke-linejoin="round"')
+    out["ButtonPlay"] = svg(10, 10, body + sticker(tri, CREAM), defs)
+    return out
+
+
+@picture
+def new_best():
+    """The new best's ribbon (its words are set by the game) and the sparkles around it."""
+    W, H = 32, 9
+    defs = linear("NBBody", [(0, CREAM), (0.5, "#ffe3a3"), (1, ORANGE)])
+    defs += blur_filter("NBBlur", 0.5)
+    # Two folded tails behind a pill.
+    tails = (path("M4.5,3 L0.6,3.6 L2.4,5.6 L0.6,7.6 L5.5,7.6 Z") +
+             path(f"M{W - 4.5},3 L{W - 0.6},3.6 L{W - 2.4},5.6 L{W - 0.6},7.6 L{W - 5.5},7.6 Z"))
+    body = sticker(tails, EMBER)
+    body += rrect(3.2, 0.9, W - 6.4, 6.6, 3.3, f'fill="{ORANGE}" opacity="0.8" filter="url(#NBBlur)"')
+    body += rrect(3.5, 1.2, W - 7, 6.0, 3.0, f'fill="url(#NBBody)" stroke="{INK}" stroke-width="{n(LINE)}"')
+    body += rrect(6.0, 1.75, W - 12, 0.6, 0.3, f'fill="{WHITE}" opacity="0.75"')
+    out = {"RibbonNewBest": svg(W, H, body, defs)}
+    S = 4
+    sp = path(sparkle(S / 2, S / 2, 1.6))
+    out["Sparkle"] = svg(S, S, group(sp, f'fill="{FLAME}" filter="url(#SPBlur)"') + group(sp, f'fill="{CREAM}"'),
+                         blur_filter("SPBlur", 0.25))
     return out
 
 
@@ -120,11 +147,16 @@ def cards():
     out = {}
     defs, body = card("PC", 56, 64, 4.5)
     out["PanelCard"] = svg(56, 64, body, defs)
-    # The options card: a title band on top and two inset rows, one per toggle.
-    w, h = 44, 36
-    defs, body = card("OP", w, h, 4.0)
-    for top in (11.0, 23.0):
-        body += rrect(3.0, top, w - 6.0, 10.5, 5.25, f'fill="{VIOLET_DEEP}" opacity="0.7"')
+    # The options card: a title band on top and three inset rows, one per switch. The card
+    # hangs low from the picture's centre (14.5 above it, 29.5 below), and the picture's top part
+    # stays clear, so that the panel's top sits under the start screen's buttons.
+    w, h, above, below = 44, 59, 14.5, 29.5
+    top = h / 2 - above
+    defs, body = card("OP", w, above + below + 2.0, 4.0)
+    body = group(body, f'transform="translate(0,{n(top - 0.8)})"')
+    for row_y in (1.75, -10.25, -22.25):
+        c = h / 2 - row_y
+        body += rrect(3.0, c - 5.25, w - 6.0, 10.5, 5.25, f'fill="{VIOLET_DEEP}" opacity="0.7"')
     out["OptionsPanel"] = svg(w, h, body, defs)
     return out
 
@@ -206,7 +238,6 @@ def first_backdrop():
     defs = linear("FBSky", [(0, "#0b0827"), (0.3, "#1a1049"), (0.58, "#33196a"), (0.72, "#4f237c"),
                             (0.8, "#7a3380"), (0.9, "#a8476f")], 0, 0, 0, H, user=True)
     defs += radial("FBGlow", [(0, FLAME, 0.85), (0.35, ORANGE, 0.45), (1, EMBER, 0)], 47.5, 128, 46, user=True)
-    defs += radial("FBMoonGlow", [(0, CREAM, 0.3), (0.55, CREAM, 0.1), (1, CREAM, 0)], 71, 25, 10, user=True)
     defs += blur_filter("FBBlur", 0.35)
     defs += blur_filter("FBFlameBlur", 0.9)
     defs += linear("FBRidge", [(0, "#3a2070"), (1, "#2a1660")], 0, 105, 0, 130, user=True)
@@ -232,9 +263,8 @@ def first_backdrop():
     body += group(tw, f'fill="{CREAM}" filter="url(#FBBlur)" opacity="0.8"')
     body += group(tw, f'fill="{CREAM}"')
 
-    # A crescent moon with a faint halo.
-    body += circle(71, 25, 10, 'fill="url(#FBMoonGlow)"')
-    body += path("M71,19.2 A5.8,5.8 0 1 0 76.4,27.2 A4.6,4.6 0 1 1 71,19.2 Z", f'fill="{CREAM}"')
+    # The moon is a picture of its own, which the first scene keeps in the screen's top right
+    # corner, clear of the title on every screen.
 
     # The glow of the crater rising behind the skyline.
     body += f'<rect x="0" y="70" width="{W}" height="{H - 70}" fill="url(#FBGlow)"/>\n'
@@ -291,6 +321,18 @@ def first_backdrop():
     body += path("M0,126 C14,130 30,137.5 47.5,138.5 C65,137.5 81,130 95,126",
                  f'fill="none" stroke="{ORANGE}" stroke-width="{n(LINE)}" opacity="0.6"')
     return {"FirstBackdrop": svg(W, H, body, defs, scale=0.5)}
+
+
+@picture
+def moon():
+    """A crescent moon with a faint halo, 20 units across with the halo."""
+    S = 20
+    c = S / 2
+    defs = radial("MNGlow", [(0, CREAM, 0.3), (0.55, CREAM, 0.1), (1, CREAM, 0)], c, c, c, user=True)
+    body = circle(c, c, c, 'fill="url(#MNGlow)"')
+    body += path(f"M{n(c)},{n(c - 5.8)} A5.8,5.8 0 1 0 {n(c + 5.4)},{n(c + 2.2)} A4.6,4.6 0 1 1 {n(c)},{n(c - 5.8)} Z",
+                 f'fill="{CREAM}"')
+    return {"Moon": svg(S, S, body, defs)}
 
 
 # ---------------------------------------------------------------- curtain
@@ -558,6 +600,15 @@ def options_toggles():
     icon += path(waves, f'fill="none" stroke="{INK}" stroke-width="{n(0.55 + 2 * LINE)}" stroke-linecap="round"')
     icon += path(waves, f'fill="none" stroke="{CREAM}" stroke-width="0.55" stroke-linecap="round"')
     out["ButtonSounds"] = svg(S, S, body + group(icon, 'transform="translate(-0.45,0)"'), defs)
+
+    # Shake and flashes: a lightning bolt between two jolt marks.
+    defs, body = round_button("TJ", S)
+    bolt = "M5.0,1.9 L2.9,4.9 L4.4,4.9 L3.7,7.2 L6.1,3.9 L4.6,3.9 Z"
+    jolts = "M1.9,3.2 L1.5,4.5 M7.1,4.6 L7.5,5.9"
+    icon = sticker(path(bolt, 'stroke-linejoin="round"'), CREAM)
+    icon += path(jolts, f'fill="none" stroke="{INK}" stroke-width="{n(0.5 + 2 * LINE)}" stroke-linecap="round"')
+    icon += path(jolts, f'fill="none" stroke="{CREAM}" stroke-width="0.5" stroke-linecap="round"')
+    out["ButtonMotion"] = svg(S, S, body + icon, defs)
 
     a = 2.7
     slash = f"M{n(c - a)},{n(c - a)} L{n(c + a)},{n(c + a)}"

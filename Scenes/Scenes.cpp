@@ -1,13 +1,15 @@
 #include "Scenes/Scenes.h"
 
+#include "Services/PlatformServices.h"
 #include "engine/Engine.h"
 
 namespace Scenes {
 
-void registerScenes(engine::Engine& engine) {
+void registerScenes(engine::Engine& engine, const services::PlatformServices& services) {
     engine.registerScene(kFirstScene, buildFirstScene);
     engine.registerScene("GameScene", buildGameScene);
-    engine.registerScene("MenuScene", buildMenuScene);
+    engine.registerScene("MenuScene",
+                         [services](engine::Scene& scene) { buildMenuScene(scene, services); });
     engine.registerScene("AlienRoster", buildAlienRoster);
 }
 

@@ -6,6 +6,10 @@ class Engine;
 class Scene;
 }  // namespace engine
 
+namespace services {
+struct PlatformServices;
+}  // namespace services
+
 namespace Scenes {
 
 // The scene the application opens at launch; nothing returns to it.
@@ -14,11 +18,12 @@ inline const char* firstScene() {
     return kFirstScene;
 }
 
-void registerScenes(engine::Engine& engine);
+// The services are set on the behaviours that use them; they must outlive the engine.
+void registerScenes(engine::Engine& engine, const services::PlatformServices& services);
 
 void buildFirstScene(engine::Scene& scene);
 void buildGameScene(engine::Scene& scene);
-void buildMenuScene(engine::Scene& scene);
+void buildMenuScene(engine::Scene& scene, const services::PlatformServices& services);
 // The 96 aliens on one contact sheet, for checking the art.
 void buildAlienRoster(engine::Scene& scene);
 // The objects kept across loads, created in the first scene.

@@ -28,6 +28,8 @@ const char* usage() {
            "  --script FILE       timed input and actions, JSON Lines (see docs/headless.md)\n"
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --audio-out FILE    headless: write the game's mixed audio to a WAV file\n"
+           "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
+           "                      offline\n"
            "  --help              this text\n";
 }
 
@@ -96,6 +98,13 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             if (!value(o.scene)) return std::nullopt;
         } else if (a == "--audio-out") {
             if (!value(o.audioOut)) return std::nullopt;
+        } else if (a == "--ads") {
+            if (!value(v)) return std::nullopt;
+            if (v != "fill" && v != "no-fill" && v != "show-fails" && v != "offline") {
+                error = "--ads needs fill, no-fill, show-fails or offline";
+                return std::nullopt;
+            }
+            o.ads = v;
         } else {
             error = "unknown option " + a;
             return std::nullopt;

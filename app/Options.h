@@ -19,8 +19,9 @@ struct Options {
     std::string dataDir;
     bool development = false;
     std::string scriptPath;
-    std::string scene;     // start in this scene instead of the first one
-    std::string audioOut;  // headless: write the mixed audio to this WAV file
+    std::string scene;         // start in this scene instead of the first one
+    std::string audioOut;      // headless: write the mixed audio to this WAV file
+    std::string ads = "fill";  // the local ad service: fill, no-fill, show-fails, offline
     bool help = false;
 };
 

@@ -27,8 +27,10 @@ int runHeadless(const Options& options) {
     if (!script) return 1;
     int status = 0;
     {
+        ChosenServices services;  // outlives the engine, whose scenes hold on to them
         engine::Engine engine(config);
-        if (startGame(engine, options) != Start::Started) return kBadCommandLine;
+        services = chooseServices(engine, options);
+        if (startGame(engine, options, services.set()) != Start::Started) return kBadCommandLine;
         // Without --frames the run lasts until the script's last action has run.
         const long frames = options.frames.value_or(std::max(1L, script->lastFrame()));
         const float dt = 1.f / 60.f;

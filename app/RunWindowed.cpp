@@ -152,9 +152,11 @@ int runWindowed(const Options& options) {
     auto script = loadScript(options);
     int status = script ? 0 : 1;
     if (script) {
+        ChosenServices services;  // outlives the engine, whose scenes hold on to them
         engine::Engine engine(config);
         engine.platform().setOpenForReal(true);
-        const bool started = startGame(engine, options) == Start::Started;
+        services = chooseServices(engine, options);
+        const bool started = startGame(engine, options, services.set()) == Start::Started;
         if (!started) status = kBadCommandLine;
         engine::SceneRenderer drawer;
         Uint64 last = SDL_GetPerformanceCounter();

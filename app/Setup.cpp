@@ -2,6 +2,7 @@
 
 #include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
+#include "Services/Ads/HouseAdService.h"
 #include "app/SampleScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -26,12 +27,21 @@ std::optional<ScriptRunner> loadScript(const Options& options) {
     return ScriptRunner(std::move(*actions));
 }
 
-Start startGame(engine::Engine& engine, const Options& options) {
+ChosenServices chooseServices(engine::Engine& engine, const Options& options) {
+    ChosenServices chosen;
+    // Without an ad network on the desktop, the game serves its own house ads.
+    const auto mode = services::houseAdModeNamed(options.ads).value_or(services::HouseAdMode::Fill);
+    chosen.ads = std::make_unique<services::HouseAdService>(engine, mode);
+    return chosen;
+}
+
+Start startGame(engine::Engine& engine, const Options& options,
+                const services::PlatformServices& services) {
     engine.platform().setDataPath(options.dataDir.empty() ? engine::defaultDataPath()
                                                           : options.dataDir);
     if (options.seed) engine::Random::seed(*options.seed);
     Scenes::chooseArtDensity(engine.screen().width, engine.screen().height);
-    Scenes::registerScenes(engine);
+    Scenes::registerScenes(engine, services);
     registerSampleScene(engine);
     const std::string first = options.scene.empty() ? Scenes::firstScene() : options.scene;
     if (!engine.scenes().hasScene(first)) {

@@ -4,6 +4,8 @@
 #include <memory>
 #include <optional>
 
+#include "Services/Ads/AdService.h"
+#include "Services/PlatformServices.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
@@ -12,10 +14,18 @@ namespace app {
 
 // Reads the script named by the options (if any); nullopt when it cannot be read or parsed.
 std::optional<ScriptRunner> loadScript(const Options& options);
+// The services the options choose, on this engine. Keep them until the engine has gone.
+struct ChosenServices {
+    std::unique_ptr<services::AdService> ads;
+    services::PlatformServices set() const { return {ads.get()}; }
+};
+ChosenServices chooseServices(engine::Engine& engine, const Options& options);
+
 // What startGame found.
 enum class Start { Started, UnknownScene };
 // Data folder, seed, scenes, first scene.
-Start startGame(engine::Engine& engine, const Options& options);
+Start startGame(engine::Engine& engine, const Options& options,
+                const services::PlatformServices& services);
 // The exit status of a bad command line, as main gives it.
 inline constexpr int kBadCommandLine = 2;
 

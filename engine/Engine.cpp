@@ -31,6 +31,10 @@ void Engine::setApplicationPaused(bool paused) {
 }
 
 void Engine::frame(float frameTime) {
+    std::vector<std::function<void()>> tasks;
+    tasks.swap(posted_);
+    for (auto& task : tasks) task();
+
     const int loadsBefore = scenes_.loadCount();
     time_.deltaTime = frameTime;
     time_.realtimeSinceStartup += frameTime;
@@ -124,12 +128,23 @@ std::vector<Button*> shownButtons(Engine& engine) {
 }
 }  // namespace
 
+namespace {
+bool under(const GameObject& object, const GameObject* root) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+}  // namespace
+
 Button* Engine::buttonAt(Vec2 pixels) {
     Camera* cam = mainCamera();
     if (!cam) return nullptr;
     const Vec3 world = cam->screenToWorld(pixels);
+    const GameObject* holder = input_.holder();
     auto buttons = shownButtons(*this);
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
+        if (holder && !under((*it)->gameObject(), holder)) continue;
         if ((*it)->contains(world)) return *it;
     }
     return nullptr;

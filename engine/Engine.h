@@ -4,8 +4,10 @@
 //   -> pending starts -> button clicks -> frame calls -> destruction and scene loads.
 // Rendering is the caller's: the main loop draws after each frame.
 
+#include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
@@ -59,6 +61,11 @@ public:
     // does the same, after the behaviours have heard of it.
     void cancelFingers() { cancelFingers_ = true; }
 
+    // Work for the main thread between frames, such as a service's answer: runs at the very
+    // start of the next frame, before its input, in the order posted. A task posted by a task
+    // waits for the frame after. Tasks still waiting when the engine goes are dropped.
+    void post(std::function<void()> task) { posted_.push_back(std::move(task)); }
+
     void quit() { platform_.quit(); }
     bool quitRequested() const { return platform_.quitRequested(); }
 
@@ -88,6 +95,7 @@ private:
         Button* button;
     };
     std::vector<Pressed> pressed_;
+    std::vector<std::function<void()>> posted_;
     std::string pressedScene_;
 };
 

@@ -5,6 +5,7 @@
 
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/GameControler.h"
+#include "Services/PlatformServices.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
 #include "engine/core/Log.h"
@@ -38,7 +39,7 @@ GameWorld::GameWorld(const GameWorldOptions& o) : engine(configFor(o)) {
     std::string text = o.saveText;
     if (text.empty() && o.policyAccepted) text = R"({"privacyPolicyAccepted": true})";
     if (!text.empty()) std::ofstream(savePath()) << text;
-    Scenes::registerScenes(engine);
+    Scenes::registerScenes(engine, services::PlatformServices{o.ads});
     engine.scenes().loadNow(Scenes::firstScene());
 }
 

@@ -12,6 +12,9 @@
 namespace engine {
 class Component;
 }
+namespace services {
+class AdService;
+}
 
 // An engine configuration with no audio device, for tests that build their own scenes.
 engine::EngineConfig quietConfig();
@@ -22,10 +25,11 @@ struct GameWorldOptions {
     int width = 1080;
     int height = 2160;
     float dpi = 420.f;
-    bool policyAccepted = true;  // a save file that skips the privacy panel
-    std::string saveText;        // or this exact save file text
-    std::string audio = "none";  // "loopback" mixes in step with the frames
-    std::string wavPath;         // where a loopback run writes what it played
+    bool policyAccepted = true;          // a save file that skips the privacy panel
+    std::string saveText;                // or this exact save file text
+    std::string audio = "none";          // "loopback" mixes in step with the frames
+    std::string wavPath;                 // where a loopback run writes what it played
+    services::AdService* ads = nullptr;  // the rewarded-ad service (none: no ad is ever ready)
 };
 
 class GameWorld {

@@ -24,7 +24,7 @@ namespace Scenes {
 
 engine::GameObject& buildCurtainOverlay(engine::Scene& scene, const std::string& name);
 
-void buildMenuScene(engine::Scene& scene) {
+void buildMenuScene(engine::Scene& scene, const services::PlatformServices& /*services*/) {
     MenuSceneRefs refs;
     if (const Variables* v = Variables::instance) {
         refs.frame.width = v->GetGameWidth();

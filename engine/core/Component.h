@@ -1,6 +1,7 @@
 #pragma once
 // A part of a scene object. The object owns its components; a component never outlives it.
 
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -37,12 +38,38 @@ public:
     // Called after the object moved to another scene (objects kept across loads).
     virtual void onSceneChanged() {}
 
+    // Expires when this component is freed: lets a callback that may outlive it (a service's
+    // answer, a timer) find out that it has gone (see WeakRef).
+    std::weak_ptr<const void> lifeToken() const {
+        if (!life_) life_ = std::make_shared<char>();
+        return life_;
+    }
+
 protected:
     Component() = default;
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    mutable std::shared_ptr<const void> life_;
+};
+
+// A reference to a component that turns null once the component is freed, so that it may be
+// kept where the scene does not keep pointers valid (across loads, in a service's handlers).
+template <class T>
+class WeakRef {
+public:
+    WeakRef() = default;
+    WeakRef(T* component)  // NOLINT: converting, as a pointer would
+        : component_(component),
+          life_(component ? component->lifeToken() : std::weak_ptr<const void>()) {}
+    T* get() const { return life_.expired() ? nullptr : component_; }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const T* other) const { return get() == other; }
+
+private:
+    T* component_ = nullptr;
+    std::weak_ptr<const void> life_;
 };
 
 }  // namespace engine

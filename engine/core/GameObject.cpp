@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cassert>
 
+#include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Scene.h"
 
@@ -138,6 +139,8 @@ void GameObject::moveToScene(Scene& target) {
 }
 
 void GameObject::notifyRemoved() {
+    // A layer that held the input and goes without letting go must not keep it.
+    scene_->engine().input().release(*this);
     for (auto& ch : children_) ch->notifyRemoved();
     for (auto& c : components_) c->onRemoved();
 }

@@ -9,6 +9,8 @@
 
 namespace engine {
 
+class GameObject;
+
 enum class TouchPhase { Began, Moved, Stationary, Ended, Canceled };
 
 struct Touch {
@@ -54,13 +56,14 @@ public:
     // Turns the queued events into this frame's touches, mouse state and back key.
     void beginFrame();
 
-    const std::vector<Touch>& touches() const { return touches_; }
-    int touchCount() const { return static_cast<int>(touches_.size()); }
-    const Touch& touch(int i) const { return touches_.at(static_cast<size_t>(i)); }
+    // Everything below reads as "nothing" while a holder has the input (see hold()).
+    const std::vector<Touch>& touches() const { return holder_ ? none_ : touches_; }
+    int touchCount() const { return static_cast<int>(touches().size()); }
+    const Touch& touch(int i) const { return touches().at(static_cast<size_t>(i)); }
 
-    bool mouseButton() const { return mouseHeld_; }
-    bool mouseButtonDown() const { return mouseDown_; }
-    bool mouseButtonUp() const { return mouseUp_; }
+    bool mouseButton() const { return !holder_ && mouseHeld_; }
+    bool mouseButtonDown() const { return !holder_ && mouseDown_; }
+    bool mouseButtonUp() const { return !holder_ && mouseUp_; }
     Vec2 mousePosition() const { return mousePos_; }
 
     // Ends every finger still held, as if the system had cancelled each one: this frame's
@@ -69,8 +72,23 @@ public:
     void cancelAll();
 
     // Escape on desktop, the back key on Android.
-    bool backPressed() const { return back_; }
+    bool backPressed() const { return !holder_ && back_; }
 
+    // A full-screen layer drawn above the game (an ad, a service's own screen) holds the input
+    // while it is shown, as such screens do on a phone: the touches, the mouse and the back key
+    // then reach nobody else, and only the buttons under the holder's object click. Takes
+    // effect at once, also for the rest of the current frame. A second holder replaces the
+    // first; release() by anyone but the holder changes nothing.
+    void hold(const GameObject& holder) { holder_ = &holder; }
+    void release(const GameObject& holder) {
+        if (holder_ == &holder) holder_ = nullptr;
+    }
+    const GameObject* holder() const { return holder_; }
+    // What the holder itself reads.
+    const std::vector<Touch>& heldTouches() const { return touches_; }
+    bool heldBackPressed() const { return back_; }
+
+    // Every press of the frame, held or not: the button layer sorts them out.
     const std::vector<PointerPress>& presses() const { return presses_; }
 
 private:
@@ -93,6 +111,8 @@ private:
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vec2 mousePos_;
     bool back_ = false;
+    const GameObject* holder_ = nullptr;
+    std::vector<Touch> none_;
 };
 
 }  // namespace engine

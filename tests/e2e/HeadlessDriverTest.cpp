@@ -102,6 +102,7 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
          {},
          1,
          "finger id"},
+        {"", {"--ads", "sometimes"}, 2, "--ads needs fill, no-fill, show-fails or offline"},
     };
     for (const Case& c : cases) {
         std::ofstream(d.file("bad.jsonl")) << c.script;

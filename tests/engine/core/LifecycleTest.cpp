@@ -225,4 +225,27 @@ TEST_F(LifecycleTest, TransformsComposeThroughParents) {
     EXPECT_EQ(parent.child(1), nullptr);
 }
 
+TEST_F(LifecycleTest, WeakRefTurnsNullWhenItsComponentGoesWithItsObjectOrScene) {
+    Engine e(config());
+    engine::WeakRef<Recorder> one, two, child;
+    e.registerScene("S", [&](Scene& s) {
+        GameObject& a = s.createObject("a");
+        one = &a.addComponent<Recorder>("a");
+        child = &a.addChild("c").addComponent<Recorder>("c");
+        two = &s.createObject("b").addComponent<Recorder>("b");
+    });
+    e.registerScene("T", [](Scene&) {});
+    e.scenes().loadNow("S");
+    EXPECT_NE(one.get(), nullptr);
+    one.get()->gameObject().destroy();
+    EXPECT_NE(one.get(), nullptr);  // still there until the end of the frame
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(one.get(), nullptr);
+    EXPECT_EQ(child.get(), nullptr);
+    EXPECT_NE(two.get(), nullptr);
+    e.scenes().loadNow("T");
+    EXPECT_EQ(two.get(), nullptr);
+    EXPECT_FALSE(engine::WeakRef<Recorder>());
+}
+
 }  // namespace

@@ -145,4 +145,54 @@ TEST_F(ButtonTest, ReleaseElsewhereOrHiddenButtonDoesNothing) {
     EXPECT_NE(e.findButton("Low.Click"), nullptr);
 }
 
+TEST_F(ButtonTest, AHolderTakesEveryTouchKeyAndClickUntilItLetsGo) {
+    engine::GameObject& layer = e.scenes().current()->createObject("layer");
+    layer.addComponent<engine::Canvas>().sortingOrder = -10;  // drawn low: holding is not order
+    auto& own = layer.addChild("own").addComponent<engine::Button>();
+    own.size = {4.f, 4.f};
+    own.gameObject().transform().setLocalPosition({-20.f, 0.f, 0.f});
+    int ownClicks = 0;
+    own.bind("Own.Click", [&] { ++ownClicks; });
+
+    e.input().hold(layer);
+    e.input().push({RawKind::Back, 0, {}});
+    e.input().push({RawKind::MouseDown, 0, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(e.input().touchCount(), 0);
+    EXPECT_FALSE(e.input().backPressed());
+    EXPECT_FALSE(e.input().mouseButton());
+    EXPECT_TRUE(e.input().heldBackPressed());
+    EXPECT_EQ(e.input().heldTouches().size(), 1u);
+    e.input().push({RawKind::MouseUp, 0, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    tap(px(-20.f, 0.f), px(-20.f, 0.f));
+    EXPECT_EQ(highClicks + lowClicks, 0);
+    EXPECT_EQ(ownClicks, 1);
+
+    e.input().release(own.gameObject());  // not the holder: changes nothing
+    EXPECT_EQ(e.input().holder(), &layer);
+    layer.destroy();  // going without letting go still lets go
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(e.input().holder(), nullptr);
+    tap(px(6.f, 0.f), px(6.f, 0.f));
+    EXPECT_EQ(highClicks, 1);
+}
+
+TEST(EnginePostTest, PostedWorkRunsBeforeTheNextFrameInOrder) {
+    engine::EngineConfig c;
+    c.audio = "none";
+    engine::Engine e(c);
+    std::vector<std::string> calls;
+    e.post([&] {
+        calls.push_back("a" + std::to_string(e.time().frameCount));
+        e.post([&] { calls.push_back("c" + std::to_string(e.time().frameCount)); });
+    });
+    e.post([&] { calls.push_back("b" + std::to_string(e.time().frameCount)); });
+    EXPECT_TRUE(calls.empty());
+    e.frame(1.f / 60.f);
+    e.frame(1.f / 60.f);
+    // Run before the frame counts itself: between frames 0 and 1, then 1 and 2.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a0", "b0", "c1"}));
+}
+
 }  // namespace

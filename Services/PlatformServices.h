@@ -1,0 +1,14 @@
+#pragma once
+// The outside services the game talks to, chosen once at start-up (app/) and handed to the
+// scene builders, which set them on the behaviours that use them. Not owned here; each one
+// outlives the engine that runs the scenes.
+
+namespace services {
+
+class AdService;
+
+struct PlatformServices {
+    AdService* ads = nullptr;  // rewarded ads; none means no ad is ever ready
+};
+
+}  // namespace services

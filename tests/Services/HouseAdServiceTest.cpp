@@ -1,0 +1,177 @@
+// The local house-ad service: what each mode answers and when, the ad on screen holding the
+// input, its countdown to the reward, its close and skip controls.
+
+#include <gtest/gtest.h>
+
+#include "GameWorld.h"
+#include "Services/Ads/HouseAdScreen.h"
+#include "Services/Ads/HouseAdService.h"
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Button.h"
+#include "engine/render/Camera.h"
+
+namespace {
+
+using services::HouseAdMode;
+using services::HouseAdService;
+
+struct HouseAdTest : ::testing::Test {
+    HouseAdTest() : e(config()) {
+        engine::Log::setEcho(false);
+        e.registerScene("S", [](engine::Scene& s) {
+            s.createObject("cam").addComponent<engine::Camera>().orthographicSize = 63.f;
+        });
+        e.scenes().loadNow("S");
+    }
+    static engine::EngineConfig config() {
+        auto c = quietConfig();
+        c.screen = {540, 1080, 160.f};
+        return c;
+    }
+    void frames(int n) {
+        for (int i = 0; i < n; ++i) e.frame(1.f / 60.f);
+    }
+    // Loads an ad and answers it; records every event of the ad.
+    std::shared_ptr<services::RewardedAd> load(HouseAdService& ads) {
+        std::shared_ptr<services::RewardedAd> got;
+        ads.loadRewardedAd("unit", ads.defaultRequest(),
+                           [&](std::shared_ptr<services::RewardedAd> ad, auto) { got = ad; });
+        frames(40);
+        if (!got) return got;
+        got->events.fullScreenContentOpened = [this] { calls.push_back("opened"); };
+        got->events.impressionRecorded = [this] { calls.push_back("impression"); };
+        got->events.clicked = [this] { calls.push_back("clicked"); };
+        got->events.fullScreenContentClosed = [this] { calls.push_back("closed"); };
+        got->events.fullScreenContentFailed = [this](const services::AdError& err) {
+            calls.push_back("failed: " + err.message);
+        };
+        got->events.paid = [this](const services::AdValue&) { calls.push_back("paid"); };
+        return got;
+    }
+    void show(services::RewardedAd& ad) {
+        ad.show([this](const services::Reward&) { calls.push_back("reward"); });
+    }
+    services::HouseAdScreen* screen() {
+        engine::GameObject* o = e.scenes().kept().find("HouseAd");
+        return o ? o->getComponent<services::HouseAdScreen>() : nullptr;
+    }
+    engine::Engine e;
+    std::vector<std::string> calls;
+};
+
+TEST_F(HouseAdTest, EachModeAnswersALoadAfterTheDelayBetweenFrames) {
+    struct Case {
+        HouseAdMode mode;
+        bool ad;
+        std::string error;
+    };
+    for (const Case& c : {Case{HouseAdMode::Fill, true, ""}, Case{HouseAdMode::ShowFails, true, ""},
+                          Case{HouseAdMode::NoFill, false, "Code: 3, Message: No fill."},
+                          Case{HouseAdMode::Offline, false, "Network error"}}) {
+        HouseAdService ads(e, c.mode);
+        int answers = 0;
+        bool gotAd = false;
+        std::string error;
+        long frameOfAnswer = -1;
+        ads.loadRewardedAd("unit", ads.defaultRequest(), [&](auto ad, auto err) {
+            ++answers;
+            gotAd = ad != nullptr;
+            if (err) error = err->text();
+            frameOfAnswer = e.time().frameCount;
+        });
+        EXPECT_EQ(answers, 0);  // never from inside the call
+        const long start = e.time().frameCount;
+        frames(60);
+        EXPECT_EQ(answers, 1);
+        EXPECT_EQ(gotAd, c.ad);
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        // About half a second of game time later.
+        EXPECT_NEAR(static_cast<double>(frameOfAnswer - start), 30.0, 1.0);
+    }
+}
+
+TEST_F(HouseAdTest, WatchedToTheEndItRewardsThenClosesOnTheCloseControl) {
+    HouseAdService ads(e, HouseAdMode::Fill);
+    auto ad = load(ads);
+    ASSERT_TRUE(ad);
+    EXPECT_TRUE(ad->canShowAd());
+    EXPECT_NE(ad->responseInfo().find("unit"), std::string::npos);
+    show(*ad);
+    EXPECT_TRUE(calls.empty());  // the answers come between frames
+    EXPECT_FALSE(ad->canShowAd());
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"opened", "impression"}));
+    ASSERT_NE(screen(), nullptr);
+
+    // Nothing behind it hears the input, the back key neither.
+    e.input().push({engine::RawKind::TouchDown, 1, {270.f, 560.f}});
+    frames(1);
+    EXPECT_EQ(e.input().touchCount(), 0);
+    EXPECT_EQ(e.input().heldTouches().size(), 1u);
+    e.input().push({engine::RawKind::TouchUp, 1, {270.f, 560.f}});
+
+    frames(60 * 5 - 3);
+    EXPECT_EQ(calls.size(), 2u);  // not yet five seconds
+    EXPECT_EQ(e.findButton("HouseAdScreen.ClickClose"), nullptr);
+    EXPECT_NE(e.findButton("HouseAdScreen.ClickSkip"), nullptr);
+    frames(3);
+    EXPECT_EQ(calls.back(), "reward");
+    EXPECT_TRUE(screen()->rewardEarned());
+    EXPECT_EQ(e.findButton("HouseAdScreen.ClickSkip"), nullptr);
+    ASSERT_NE(e.findButton("HouseAdScreen.ClickClose"), nullptr);
+
+    e.findButton("HouseAdScreen.ClickCallToAction")->onClick();
+    e.findButton("HouseAdScreen.ClickClose")->onClick();
+    frames(1);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"opened", "impression", "reward", "clicked", "closed"}));
+    EXPECT_EQ(e.platform().openedUrls().size(), 1u);
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(e.input().holder(), nullptr);
+}
+
+TEST_F(HouseAdTest, SkipOrBackKeyBeforeTheEndClosesWithoutTheReward) {
+    for (bool backKey : {false, true}) {
+        calls.clear();
+        HouseAdService ads(e, HouseAdMode::Fill);
+        auto ad = load(ads);
+        show(*ad);
+        frames(60);
+        if (backKey) {
+            e.input().push({engine::RawKind::Back, 0, {}});
+        } else {
+            e.findButton("HouseAdScreen.ClickSkip")->onClick();
+        }
+        frames(2);
+        EXPECT_EQ(calls, (std::vector<std::string>{"opened", "impression", "closed"}));
+        frames(60 * 6);
+        EXPECT_EQ(calls.size(), 3u);
+        EXPECT_EQ(e.input().holder(), nullptr);
+    }
+}
+
+TEST_F(HouseAdTest, AFailedShowKeepsTheAdAndADestroyedAdGoesQuietly) {
+    HouseAdService failing(e, HouseAdMode::ShowFails);
+    auto ad = load(failing);
+    show(*ad);
+    frames(1);
+    EXPECT_EQ(calls, (std::vector<std::string>{"failed: The ad could not be shown."}));
+    EXPECT_TRUE(ad->canShowAd());
+    EXPECT_EQ(screen(), nullptr);
+
+    calls.clear();
+    HouseAdService ads(e, HouseAdMode::Fill);
+    auto shown = load(ads);
+    show(*shown);
+    frames(10);
+    shown->destroy();
+    frames(60 * 6);
+    EXPECT_EQ(calls, (std::vector<std::string>{"opened", "impression"}));
+    EXPECT_EQ(screen(), nullptr);
+    EXPECT_EQ(e.input().holder(), nullptr);
+}
+
+}  // namespace

@@ -1,8 +1,11 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cstdint>
+#include <optional>
 
 #include "Scripts/General/Variables.h"
+#include "app/FramePacer.h"
 #include "app/Run.h"
 #include "app/Setup.h"
 #include "engine/core/Log.h"
@@ -39,7 +42,9 @@ engine::Vec2 mousePixels(SDL_Window* w, const Output& o, int x, int y) {
     return toPixels(o, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
 }
 
-void pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen) {
+// Returns whether the window asked to be drawn again (shown, exposed, resized).
+bool pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen) {
+    bool redraw = false;
     SDL_Event e;
     auto& in = engine.input();
     while (SDL_PollEvent(&e)) {
@@ -85,6 +90,11 @@ void pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen
                 engine.setApplicationPaused(false);
                 break;
             case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN) {
+                    redraw = true;
+                }
                 if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
                     e.window.event == SDL_WINDOWEVENT_HIDDEN) {
                     engine.setApplicationPaused(true);
@@ -100,6 +110,7 @@ void pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen
                 break;
         }
     }
+    return redraw;
 }
 }  // namespace
 
@@ -159,33 +170,60 @@ int runWindowed(const Options& options) {
         const bool started = startGame(engine, options, services.set()) == Start::Started;
         if (!started) status = kBadCommandLine;
         engine::SceneRenderer drawer;
-        Uint64 last = SDL_GetPerformanceCounter();
+        drawer.setLayerCaching(true);
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-        for (long frame = 1; started; ++frame) {
-            if (options.frames && frame > *options.frames) break;
-            pumpEvents(window, engine, output);
-            if (!script->applyFrame(engine, frame)) status = 1;
-            if (script->quitAsked() || engine.quitRequested()) break;
-            const Uint64 now = SDL_GetPerformanceCounter();
-            // A long stall (a dragged window, a debugger) counts as one slow frame.
-            const float dt = std::min(0.1f, static_cast<float>((now - last) / freq));
-            last = now;
-            engine.frame(dt);
-            if (engine.quitRequested()) break;
-            // Bars, if any, stay black; the game draws in its band.
-            const SDL_Rect band{output.area.x, output.area.y, output.area.width,
-                                output.area.height};
-            SDL_RenderSetViewport(renderer, nullptr);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
-            SDL_RenderSetViewport(renderer, &band);
-            drawer.draw(engine, renderer);
-            SDL_RenderPresent(renderer);
-            // Without vsync, keep to the target frame rate.
-            const int fps = std::max(1, engine.time().targetFrameRate);
-            const double spent = (SDL_GetPerformanceCounter() - now) / freq;
-            if (spent < 1.0 / fps) SDL_Delay(static_cast<Uint32>((1.0 / fps - spent) * 1000.0));
+        auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
+        FramePacer pacer(seconds());
+        std::optional<std::uint64_t> shown;  // the look last presented
+        bool redraw = true;
+        long frame = 0, presented = 0;
+        bool running = started;
+        while (running) {
+            redraw = pumpEvents(window, engine, output) || redraw;
+            const int due = pacer.framesDue(seconds(), engine.time().targetFrameRate);
+            for (int i = 0; i < due && running; ++i) {
+                if (options.frames && frame >= *options.frames) {
+                    running = false;
+                    break;
+                }
+                ++frame;
+                if (!script->applyFrame(engine, frame)) status = 1;
+                if (script->quitAsked() || engine.quitRequested()) {
+                    running = false;
+                    break;
+                }
+                engine.frame(1.f / std::max(1, engine.time().targetFrameRate));
+                if (engine.quitRequested()) running = false;
+            }
+            if (running && due > 0) {
+                // A frame that shows what the window already shows is neither drawn nor presented.
+                const auto look = drawer.look(engine);
+                if (redraw || !look || look != shown) {
+                    // Bars, if any, stay black; the game draws in its band.
+                    const SDL_Rect band{output.area.x, output.area.y, output.area.width,
+                                        output.area.height};
+                    SDL_RenderSetViewport(renderer, nullptr);
+                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+                    SDL_RenderClear(renderer);
+                    SDL_RenderSetViewport(renderer, &band);
+                    drawer.draw(engine, renderer);
+                    SDL_RenderPresent(renderer);
+                    ++presented;
+                    shown = look;
+                    redraw = false;
+                }
+            }
+            if (running) {
+                const double wait = pacer.untilNext(seconds());
+                // Wakes for input at once, else when the next game frame is due.
+                if (wait > 0.0005 &&
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0))) {
+                    continue;
+                }
+            }
         }
+        engine::Log::info(std::to_string(frame) + " game frames, " + std::to_string(presented) +
+                          " presented");
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

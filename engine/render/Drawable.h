@@ -8,6 +8,7 @@
 namespace engine {
 
 struct DrawContext;
+class LookHash;
 
 class Drawable : public Component {
 public:
@@ -18,6 +19,9 @@ public:
     // world sprites of their order.
     virtual int worldSortingOrder() const { return 0; }
     virtual bool isUIElement() const { return true; }
+    // Adds everything of the drawable itself that its drawing depends on (the scene renderer adds
+    // where it lands). By default the look is unknown and every frame counts as changed.
+    virtual void addLook(LookHash& hash) const;
 };
 
 }  // namespace engine

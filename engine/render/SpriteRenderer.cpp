@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -25,6 +26,18 @@ void SpriteRenderer::draw(const DrawContext& context, Vec3 position) const {
     const Vec2 size = sprite->size();
     context.drawSurface(sprite->sharedSurface(), position, {size.x * scale.x, size.y * scale.y},
                         transform().rotation(), flipX, flipY, color);
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void SpriteRenderer::addLook(LookHash& hash) const {
+    hash.add(sprite);
+    hash.add(color);
+    hash.add(flipX);
+    hash.add(flipY);
+    hash.add(sortingOrder);
 }
 
 }  // namespace engine

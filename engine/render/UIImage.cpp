@@ -3,6 +3,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/Transform.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Sprite.h"
 
 namespace engine {
@@ -35,6 +36,18 @@ void UIImage::draw(const DrawContext& context, Vec3 position) const {
     } else {
         context.fillRect(position, drawn, rotation, color);
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UIImage::addLook(LookHash& hash) const {
+    hash.add(sprite);
+    hash.add(color);
+    hash.add(baseSize());
+    hash.add(flipX);
+    hash.add(flipY);
 }
 
 }  // namespace engine

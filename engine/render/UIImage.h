@@ -17,6 +17,7 @@ public:
     const char* typeName() const override { return "Image"; }
     void describe(Fields& f) const override;
     void draw(const DrawContext& context, Vec3 position) const override;
+    void addLook(LookHash& hash) const override;
 
     std::string spriteName() const;
     // Size in world units at scale 1.

@@ -7,6 +7,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/DrawContext.h"
+#include "engine/render/LookHash.h"
 #include "engine/render/Typesetter.h"
 
 namespace engine {
@@ -76,6 +77,19 @@ void UIText::draw(const DrawContext& context, Vec3 position) const {
         context.drawSurface(line.surface, centre, {w / ppuX, h / ppuY}, rotation, false, false,
                             color, true);
     }
+}
+
+}  // namespace engine
+
+namespace engine {
+
+void UIText::addLook(LookHash& hash) const {
+    hash.add(text);
+    hash.add(fontSize);
+    hash.add(color);
+    hash.add(alignment);
+    hash.add(boxWidth);
+    hash.add(lineSpacing);
 }
 
 }  // namespace engine

@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# Measures the game's budgets against the bare-library program (bench/bare/bare.cpp) in the
+# same run on the same machine, and prints each figure with its ratio:
+#   start-up to the first frames (returning player, first launch), headless and in a window;
+#   peak memory while playing, headless and in a 450x900 window;
+#   CPU of a core in a window on the start screen, paused, on a screen where nothing moves;
+#   game frames and presented frames while playing;
+#   size of the stripped binary and of the built asset folder.
+# The window runs on a private X server (Xvfb), driven by xdotool.
+# Usage: bench/budgets.sh [build-dir] [runs]
+set -euo pipefail
+build=$(realpath "${1:-build}")
+runs=${2:-5}
+game=$build/glowcrater
+bare=$build/bench/glowcrater_bare
+for tool in Xvfb xdotool; do
+  command -v $tool > /dev/null || { echo "$tool missing (scripts/setup.sh installs it)"; exit 1; }
+done
+work=$(mktemp -d)
+xpid=""
+cleanup() {
+  [ -n "$xpid" ] && kill "$xpid" 2> /dev/null
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+returning() { # a data folder of a player who accepted the privacy policy
+  rm -rf "$1" && mkdir -p "$1/data"
+  echo '{"privacyPolicyAccepted": true}' > "$1/data/com.vostel.glowcrater.txt"
+}
+median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+# Wall seconds and peak kilobytes of one run of a command.
+measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2>&1 || true; cat "$work/time"; }
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else print "-" }'; }
+row() { printf "%-52s %12s %12s %8s\n" "$1" "$2" "$3" "$4"; }
+# CPU share of one core a process used over some seconds, from /proc.
+cpu() {
+  local pid=$1 secs=$2 hz a b
+  hz=$(getconf CLK_TCK)
+  a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  sleep "$secs"
+  b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+  awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.1f%%", 100 * (b - a) / hz / s }'
+}
+
+row "budget" "game" "bare" "ratio"
+
+# Start-up, headless: the game's first three frames against the bare program's one frame.
+for kind in returning first; do
+  g=(); b=()
+  for _ in $(seq "$runs"); do
+    if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
+    g+=("$(measure "$game" --headless --frames 3 --data-dir "$work/d" | cut -d' ' -f1)")
+    b+=("$(measure "$bare" --headless --screen 1080x2160 | cut -d' ' -f1)")
+  done
+  gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
+  row "start-up headless, $kind player (s)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
+done
+
+# Peak memory headless, a run in progress: started, steered for ten seconds, then drawn.
+returning "$work/d"
+cat > "$work/run.json" << 'SCRIPT'
+{"frame": 60, "touch": "down", "x": 540, "y": 500}
+{"frame": 70, "touch": "move", "x": 700, "y": 500}
+{"frame": 80, "touch": "up", "x": 700, "y": 500}
+{"frame": 660, "screenshot": "run.png"}
+SCRIPT
+(cd "$work" && g=$(measure "$game" --headless --frames 660 --data-dir "$work/d" --script "$work/run.json" | cut -d' ' -f2)
+ b=$(measure "$bare" --headless --screen 1080x2160 --shot "$work/bare.png" | cut -d' ' -f2)
+ row "peak memory headless, playing (MB)" "$((g / 1024))" "$((b / 1024))" "$(ratio "$g" "$b")")
+
+# The window, on a private X server.
+for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || { disp=$n; break; }; done
+Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$disp" ] && break; sleep 0.1; done
+export DISPLAY=":$disp"
+
+for kind in returning first; do
+  g=(); b=()
+  for _ in $(seq "$runs"); do
+    if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
+    g+=("$(measure "$game" --screen 450x900 --frames 2 --data-dir "$work/d" | cut -d' ' -f1)")
+    b+=("$(measure "$bare" --screen 450x900 | cut -d' ' -f1)")
+  done
+  gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
+  row "start-up windowed to the first presented frame, $kind (s)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
+done
+
+# The bare window waiting on events: its memory and CPU.
+"$bare" --screen 450x900 --wait 12 > /dev/null 2>&1 &
+bpid=$!
+sleep 2
+bare_cpu=$(cpu $bpid 5)
+bare_mem=$(awk '/VmHWM/ { print $2 }' "/proc/$bpid/status")
+kill $bpid 2> /dev/null || true
+wait $bpid 2> /dev/null || true
+
+# A screen where nothing moves: the privacy panel of a first launch.
+rm -rf "$work/d"; mkdir -p "$work/d"
+"$game" --screen 450x900 --data-dir "$work/d" > "$work/first.log" 2>&1 &
+gpid=$!
+sleep 3
+row "CPU windowed, privacy panel (nothing moves)" "$(cpu $gpid 5)" "$bare_cpu" ""
+kill $gpid 2> /dev/null || true
+wait $gpid 2> /dev/null || true
+
+# The start screen, a run (every game frame presented?), the pause.
+returning "$work/d"
+"$game" --screen 450x900 --data-dir "$work/d" > "$work/play.log" 2>&1 &
+gpid=$!
+sleep 3
+wid=$(xdotool search --sync --name "Glow Crater" | head -1)
+row "CPU windowed, start screen" "$(cpu $gpid 5)" "$bare_cpu" ""
+before=$(grep -c "" "$work/play.log" || true)
+xdotool mousemove --window "$wid" 225 600 mousedown 1
+for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 600; sleep 0.02; done
+xdotool mouseup 1
+sleep 4
+play_mem=$(awk '/VmHWM/ { print $2 }' "/proc/$gpid/status")
+row "peak memory windowed 450x900, playing (MB)" "$((play_mem / 1024))" "$((bare_mem / 1024))" "$(ratio "$play_mem" "$bare_mem")"
+xdotool key --window "$wid" Escape
+sleep 1
+row "CPU windowed, paused" "$(cpu $gpid 5)" "$bare_cpu" ""
+kill -TERM $gpid 2> /dev/null || true
+wait $gpid 2> /dev/null || true
+frames=$(grep -o "[0-9]* game frames, [0-9]* presented" "$work/play.log" | tail -1 || true)
+row "frames over the whole windowed session" "${frames:-?}" "" ""
+
+# Size: the stripped binary and the asset folder.
+strip -o "$work/glowcrater" "$game"
+bin=$(stat -c %s "$work/glowcrater")
+assets=$(du -sb "$build/assets" | cut -f1)
+row "stripped binary + asset folder (MB)" "$(awk -v b="$bin" -v a="$assets" 'BEGIN { printf "%.2f", (b + a) / 1048576 }')" "" ""
+row "  binary / pictures / sounds / font (MB)" "$(awk -v b="$bin" 'BEGIN { printf "%.2f", b / 1048576 }') / $(du -sm "$build/assets/images" | cut -f1) / $(du -sm "$build/assets/sounds" | cut -f1) / $(du -sm "$build/assets/fonts" | cut -f1)" "" ""

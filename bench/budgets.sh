@@ -113,8 +113,8 @@ sleep 3
 wid=$(xdotool search --sync --name "Glow Crater" | head -1)
 row "CPU windowed, start screen" "$(cpu $gpid 5)" "$bare_cpu" ""
 before=$(grep -c "" "$work/play.log" || true)
-xdotool mousemove --window "$wid" 225 600 mousedown 1
-for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 600; sleep 0.02; done
+xdotool mousemove --window "$wid" 225 760 mousedown 1
+for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 760; sleep 0.02; done
 xdotool mouseup 1
 sleep 4
 play_mem=$(awk '/VmHWM/ { print $2 }' "/proc/$gpid/status")

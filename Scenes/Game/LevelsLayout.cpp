@@ -7,6 +7,7 @@
 #include "Scenes/Assets.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Game/EmbersScript.h"
 #include "Scripts/Game/LevelScript.h"
 #include "Scripts/Game/LevelsScript.h"
 #include "Scripts/General/ObjectPooler.h"
@@ -29,15 +30,18 @@ constexpr engine::Vec2 kFlameTriggerOffset{0.f, -1.f};
 constexpr int kFloorSortingOrder = 10;
 constexpr int kFlameSortingOrder = 12;
 constexpr int kFlameImages = 8;
+// Embers rise in front of the flames; a floor keeps a handful for its burning lanes.
+constexpr int kEmberSortingOrder = 13;
+constexpr int kEmbers = 6;
 
-engine::Prefab levelTemplate() {
+engine::Prefab levelTemplate(GameControler* controler) {
     std::vector<const engine::Sprite*> cycle;
     for (int i = 0; i < kFlameImages; ++i)
         cycle.push_back(Scenes::sprite("Flamme" + std::to_string(i)));
     engine::Prefab prefab;
     prefab.name = "Level";
     prefab.tag = "Level";
-    prefab.build = [cycle](engine::GameObject& level) {
+    prefab.build = [cycle, controler](engine::GameObject& level) {
         // One body for the whole floor, moved by the generator: it pushes nothing and falls not.
         level.addComponent<engine::Rigidbody>().setBodyType(engine::Rigidbody::BodyType::Kinematic);
         // Children 0 to 3 are the flames of lanes 0 to 3.
@@ -54,6 +58,16 @@ engine::Prefab levelTemplate() {
         }
         Scenes::sprite(level, "Floor", "Floor", {}, kFloorSortingOrder);
         level.addComponent<LevelScript>().sprites = cycle;
+
+        auto& embers = level.addComponent<EmbersScript>();
+        embers.controler = controler;
+        for (int lane = 0; lane < 4; ++lane) embers.flames.push_back(level.child(lane));
+        for (int i = 0; i < kEmbers; ++i) {
+            engine::SpriteRenderer& e =
+                Scenes::sprite(level, "Ember" + std::to_string(i), "Ember", {}, kEmberSortingOrder);
+            e.gameObject().setActive(false);
+            embers.embers.push_back(&e);
+        }
     };
     return prefab;
 }
@@ -62,6 +76,7 @@ engine::Prefab levelTemplate() {
 
 void buildLevels(engine::Scene& scene, GameSceneRefs& refs) {
     auto& pool = Scenes::object(scene, nullptr, "ObjectPooler").addComponent<ObjectPooler>();
-    pool.itemsToPool.push_back({levelTemplate(), LevelsScript::CombienLevels(refs.height), true});
+    pool.itemsToPool.push_back(
+        {levelTemplate(refs.controler), LevelsScript::CombienLevels(refs.height), true});
     Scenes::object(scene, nullptr, "Levels").addComponent<LevelsScript>();
 }

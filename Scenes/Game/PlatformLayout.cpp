@@ -16,11 +16,13 @@
 #include "Scenes/Assets.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Game/BurstScript.h"
 #include "Scripts/Game/CharacterContactScript.h"
 #include "Scripts/Game/ControlButtonsScript.h"
 #include "Scripts/Game/LevelScript.h"
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/Game/PointAttacheScript.h"
+#include "Scripts/Game/SquashScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -57,6 +59,9 @@ constexpr std::uint16_t kPlatformCategory = 0x0008;
 constexpr int kPlankOrder = 14;
 constexpr int kBarrierOrder = 15;
 constexpr int kBoomOrder = 30;
+constexpr int kBurstOrder = 28;
+constexpr int kSparks = 10;
+constexpr int kDebris = 6;
 
 void solid(engine::GameObject& o, Vec2 size, Vec2 offset = {}) {
     auto& box = o.addComponent<engine::BoxCollider>();
@@ -106,6 +111,7 @@ engine::SliderJoint& alien(engine::GameObject& platform, engine::Rigidbody& plan
     sensor.addComponent<CharacterContactScript>();
     sensor.addComponent<PointAttacheScript>().pointAttache = &point;
     buildAlienLooks(o, refs);
+    o.addComponent<SquashScript>().joint = &joint;
     return joint;
 }
 
@@ -134,7 +140,25 @@ void buildPlatform(engine::Scene& scene, GameSceneRefs& refs) {
     boom.sortingOrder = kBoomOrder;
     flash.setActive(false);
 
+    // The sparks and debris of a blown barrier, in front of the plank and behind the flash.
+    engine::GameObject& pieces = Scenes::object(scene, nullptr, "Burst");
+    auto& burst = pieces.addComponent<BurstScript>();
+    burst.controler = refs.controler;
+    for (int i = 0; i < kSparks; ++i) {
+        auto& s = Scenes::sprite(pieces, "Spark" + std::to_string(i), "Spark", {}, kBurstOrder);
+        s.gameObject().setActive(false);
+        burst.sparks.push_back(&s);
+    }
+    for (int i = 0; i < kDebris; ++i) {
+        auto& d = Scenes::sprite(pieces, "Debris" + std::to_string(i),
+                                 "Debris" + std::to_string(i % 3), {}, kBurstOrder);
+        d.gameObject().setActive(false);
+        burst.debris.push_back(&d);
+    }
+
     auto& script = platform.addComponent<PlateformeScript>();
+    script.burst = &burst;
+    script.settings = refs.settings;
     script.sliderJoint = &joint;
     script.spriteBarriereFin = Scenes::sprite("BarrierBroken");
     script.spriteBoom = &boom;

@@ -10,9 +10,11 @@
 #include "Scenes/Assets.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
+#include "Scripts/Game/AlienScript.h"
 #include "Scripts/Game/CanvasGameOverScript.h"
 #include "Scripts/Game/CanvasGameScript.h"
 #include "Scripts/Game/CanvasStartScript.h"
+#include "Scripts/Game/FireHintScript.h"
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/GameOverBestScript.h"
 #include "Scripts/Game/MotionToggleScript.h"
@@ -95,8 +97,9 @@ void hintCaption(GameObject& parent, float y, const std::string& words) {
 }
 
 // Score row, pause backdrop, pause button and swipe hint. Children by index: 0 backdrop,
-// 1 pause button, 2 score row, 3 spare, 4 swipe hint.
-CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameControler* gc) {
+// 1 pause button, 2 score row, 3 spare, 4 swipe hint, 5 the corner pause button, 6 the fire hint.
+CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameControler* gc,
+                                  SettingsScript* settings, GameObject* alien) {
     GameObject& root = canvas(scene, "CanvasGame", kGameOrder);
     auto& script = root.addComponent<CanvasGameScript>();
     script.spritesChiffres = pictures("Digit", 10);
@@ -142,6 +145,15 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     b.gameObject().setActive(false);
     control.controler = gc;
     control.button = &b.gameObject();
+
+    // Child 6: the first runs' hint, riding under the first burning floor.
+    GameObject& hintRoot = group(root, "FireHint");
+    auto& fire = hintRoot.addComponent<FireHintScript>();
+    fire.controler = gc;
+    fire.settings = settings;
+    fire.alien = alien;
+    fire.highest = f.top() - 24.f;
+    fire.text = &Scenes::text(hintRoot, "Words", FireHintScript::kWords, {}, 3.8f, Scenes::kCream);
     return script;
 }
 
@@ -314,7 +326,8 @@ OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
 
 void buildScreens(engine::Scene& scene, GameSceneRefs& refs) {
     const Frame f{refs.width, refs.height};
-    refs.canvasGameScript = &buildGameCanvas(scene, f, refs.controler);
+    GameObject* alien = refs.alienScript ? &refs.alienScript->gameObject() : nullptr;
+    refs.canvasGameScript = &buildGameCanvas(scene, f, refs.controler, refs.settings, alien);
     refs.canvasStartScript = &buildStartScreen(scene, f, refs.controler);
     refs.canvasGameOverScreen = &buildGameOverScreen(scene, f);
     refs.canvasOptionsScreen = &buildOptionsPanel(scene, refs);

@@ -12,11 +12,14 @@
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/AlienScript.h"
 #include "Scripts/Game/CameraScript.h"
+#include "Scripts/Game/DeathFlashScript.h"
 #include "Scripts/Game/DegradeScript.h"
 #include "Scripts/Game/StarsScript.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIImage.h"
 
 namespace {
 
@@ -28,6 +31,8 @@ constexpr int kBandOrder = 40;
 // The alien's pictures: body, eyes on it, eyelids over the eyes, smoke above all three.
 constexpr int kAlienOrder = 20;
 constexpr int kSmokeImages = 8;
+constexpr int kDeathBurstOrder = 26;
+constexpr int kDeathFlashCanvasOrder = 122;
 // Star tiles are 126 high: a layer's second tile starts one height above the first.
 constexpr float kStarTile = 126.f;
 // The backdrop's pictures are stored smaller than they are shown (smooth gradients need few
@@ -49,11 +54,30 @@ void starLayer(engine::GameObject& stars, const std::string& name, const std::st
     }
 }
 
+// The fire contact's flash: a white burst over the alien and a light flash of the screen, under
+// the run's score and over the game-over screen that opens on the same frame.
+DeathFlashScript& deathFlash(engine::Scene& scene, GameSceneRefs& refs) {
+    engine::GameObject& root = Scenes::object(scene, nullptr, "DeathFlash");
+    auto& flash = root.addComponent<DeathFlashScript>();
+    flash.settings = refs.settings;
+    flash.burst = &Scenes::sprite(root, "Burst", "Burst", {}, kDeathBurstOrder);
+    flash.burst->gameObject().setActive(false);
+    engine::GameObject& canvas = Scenes::object(scene, &root, "Screen");
+    canvas.addComponent<engine::Canvas>().sortingOrder = kDeathFlashCanvasOrder;
+    flash.screen = &Scenes::image(canvas, "Flash", "BlankSquare", {}, {1.f, 1.f});
+    flash.screen->color = engine::Color::bytes(255, 244, 214);
+    flash.screen->gameObject().transform().setLocalScale(
+        {refs.width + 10.f, refs.height + 10.f, 1.f});
+    flash.screen->gameObject().setActive(false);
+    return flash;
+}
+
 }  // namespace
 
 void buildCameraAndBackdrop(engine::Scene& scene, GameSceneRefs& refs) {
     engine::GameObject& camera = Scenes::camera(scene, refs.height / 2.f);
     refs.cameraScript = &camera.addComponent<CameraScript>();
+    refs.cameraScript->settings = refs.settings;
 
     // Tall and wide enough for the tallest and widest screens, and for a camera drop.
     engine::GameObject& backdrop = Scenes::object(scene, nullptr, "Backdrop");
@@ -102,5 +126,6 @@ void buildAlienLooks(engine::GameObject& alien, GameSceneRefs& refs) {
         script->spritesSmoke.push_back(Scenes::sprite("Fumee" + std::to_string(i)));
     }
     script->cameraScript = refs.cameraScript;
+    script->deathFlash = &deathFlash(alien.scene(), refs);
     refs.alienScript = script;
 }

@@ -1,6 +1,7 @@
 #include "Scripts/Game/AlienScript.h"
 
 #include "Scripts/Game/CameraScript.h"
+#include "Scripts/Game/DeathFlashScript.h"
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/Variables.h"
@@ -143,6 +144,10 @@ void AlienScript::ToucheFeu() {
         spriteEyes->sprite = AliensSprites::instance->GetSpriteEyes(quelAlien(), "-Centre");
     }
     if (cameraScript) cameraScript->ToucheFeu();
+    if (deathFlash) {
+        const engine::Vec3 p = transform().position();
+        deathFlash->Play(p.x, p.y);
+    }
 }
 
 void AlienScript::SetPause() {

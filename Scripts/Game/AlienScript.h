@@ -19,6 +19,7 @@ class SpriteRenderer;
 }  // namespace engine
 
 class CameraScript;
+class DeathFlashScript;
 
 class AlienScript : public engine::Behaviour {
 public:
@@ -43,6 +44,7 @@ public:
     // Set by the scene.
     std::vector<const engine::Sprite*> spritesSmoke;
     CameraScript* cameraScript = nullptr;
+    DeathFlashScript* deathFlash = nullptr;  // optional: the flash over the burnt look
 
 private:
     void blink(float dt);

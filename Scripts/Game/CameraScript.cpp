@@ -1,5 +1,6 @@
 #include "Scripts/Game/CameraScript.h"
 
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -40,6 +41,7 @@ void CameraScript::ToucheFeu() {
 }
 
 void CameraScript::drop(float depth) {
+    if (settings && settings->IsReducedMotion()) return;
     vecMov = {0.f, depth, kRestZ};
     transform().setPosition(vecMov);
     dropFrame_ = engine().time().frameCount;

@@ -6,6 +6,8 @@
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
 
+class SettingsScript;
+
 class CameraScript : public engine::Behaviour {
 public:
     const char* typeName() const override { return "CameraScript"; }
@@ -17,6 +19,9 @@ public:
     void Shake();
     // Fire contact: down by 4 at once.
     void ToucheFeu();
+
+    // Set by the scene: players who prefer less motion get no drops.
+    SettingsScript* settings = nullptr;
 
 private:
     void drop(float depth);

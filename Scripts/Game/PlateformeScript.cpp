@@ -4,8 +4,10 @@
 #include <vector>
 
 #include "Scripts/Game/AlienScript.h"
+#include "Scripts/Game/BurstScript.h"
 #include "Scripts/Game/CameraScript.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
@@ -118,8 +120,10 @@ void PlateformeScript::ActiveBoom(engine::Vec2 position) {
         t.setLocalScale({vecPosBoom.x, vecPosBoom.y, t.localScale().z});
         vecPosBoom = position;
         t.setPosition({vecPosBoom.x, vecPosBoom.y, 0.f});
-        spriteBoom->gameObject().setActive(true);
+        const bool calm = settings && settings->IsReducedMotion();
+        spriteBoom->gameObject().setActive(!calm);
     }
+    if (burst) burst->Play(position);
     if (cameraScript) cameraScript->Shake();
 }
 

@@ -22,7 +22,9 @@ class Transform;
 }  // namespace engine
 
 class AlienScript;
+class BurstScript;
 class CameraScript;
+class SettingsScript;
 
 class PlateformeScript : public engine::Behaviour {
 public:
@@ -53,6 +55,10 @@ public:
     const engine::Sprite* spriteBarriereFin = nullptr;
     engine::SpriteRenderer* spriteBoom = nullptr;
     CameraScript* cameraScript = nullptr;
+    // Optional looks: the sparks and debris of a blown barrier, and the player's settings (with
+    // less motion the boom flash stays hidden; its timing runs as ever).
+    BurstScript* burst = nullptr;
+    SettingsScript* settings = nullptr;
 
     // The axis's slide-off line: past it, with the joint on, the alien leaves the plank.
     static constexpr float kFallOffTranslation = 29.5f;

@@ -122,3 +122,75 @@ TEST(RunControlsTest, GameOverShowsTheBestOrTheNewBest) {
 }
 
 }  // namespace
+
+namespace {
+
+void writeSettings(const Driver& d, const json& settings) {
+    std::filesystem::create_directories(d.dataDir() + "/data");
+    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt") << settings.dump();
+}
+
+// A run steered to the left end that burns on a floor of the leftmost lane, with a dump on
+// each frame around the contact; returns the dump of the contact frame.
+json contactFrame(Driver& d) {
+    std::vector<json> script = {
+        {{"frame", 70}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 120}},
+        {{"frame", 72}, {"touch", "move"}, {"id", 0}, {"x", 440}, {"y", 120}},
+        {{"frame", 74}, {"touch", "move"}, {"id", 0}, {"x", 340}, {"y", 120}},
+        {{"frame", 76}, {"touch", "up"}, {"id", 0}, {"x", 340}, {"y", 120}},
+        {{"frame", 200}, {"dump", "hint.json"}},
+    };
+    for (int f = 236; f <= 250; ++f) {
+        script.push_back({{"frame", f}, {"dump", "f" + std::to_string(f) + ".json"}});
+    }
+    const RunResult r = d.run(script, {"--seed", "5", "--dpi", "320"});
+    EXPECT_EQ(r.status, 0) << r.output;
+    for (int f = 236; f <= 250; ++f) {
+        json dump = d.dump("f" + std::to_string(f) + ".json");
+        if (controler(dump)["gameOver"] == true) return dump;
+    }
+    ADD_FAILURE() << "the run did not end around frame 240";
+    return json();
+}
+
+}  // namespace
+
+TEST(RunControlsTest, FireContactFlashesOnItsFrameUnlessMotionIsReduced) {
+    Driver lively;
+    writeSave(lively, {{"privacyPolicyAccepted", true}});
+    const json contact = contactFrame(lively);
+    EXPECT_TRUE(shown(contact, "DeathFlash/Burst"));
+    EXPECT_TRUE(shown(contact, "DeathFlash/Screen/Flash"));
+    EXPECT_EQ(object(contact, "Main Camera")["position"][1], -4.0);
+    // The hint showed on the way; a run that burns on its first fire keeps showing it.
+    EXPECT_TRUE(shown(lively.dump("hint.json"), "CanvasGame/FireHint/Words"));
+    EXPECT_EQ(fields(contact, "CanvasGame/FireHint", "FireHintScript")["done"], false);
+
+    Driver calm;
+    writeSave(calm, {{"privacyPolicyAccepted", true}});
+    writeSettings(calm, {{"reducedMotion", true}, {"firePassed", true}});
+    const json still = contactFrame(calm);
+    EXPECT_FALSE(shown(still, "DeathFlash/Burst"));
+    EXPECT_FALSE(shown(still, "DeathFlash/Screen/Flash"));
+    EXPECT_EQ(object(still, "Main Camera")["position"][1], 0.0);
+    EXPECT_FALSE(shown(calm.dump("hint.json"), "CanvasGame/FireHint/Words"));
+    // The same run otherwise: the burnt look and the game over on the same frame.
+    EXPECT_EQ(still["frame"], contact["frame"]);
+}
+
+TEST(RunControlsTest, PassingTheFirstBurningFloorEndsTheHintForGood) {
+    // A touch without a drag starts the run with the plank level: the alien rides the middle,
+    // which the first burning floors leave free.
+    Driver d;
+    writeSave(d, {{"privacyPolicyAccepted", true}});
+    const RunResult r =
+        d.run({{{"frame", 70}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 120}},
+               {{"frame", 72}, {"touch", "up"}, {"id", 0}, {"x", 540}, {"y", 120}},
+               {{"frame", 400}, {"dump", "later.json"}}},
+              {"--seed", "5"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json later = d.dump("later.json");
+    EXPECT_EQ(fields(later, "CanvasGame/FireHint", "FireHintScript")["done"], true);
+    EXPECT_EQ(readJson(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt")["firePassed"],
+              true);
+}

@@ -292,7 +292,7 @@ TEST_F(PlatformTest, FlashGoesBlackWhiteYellowAndFades) {
     for (int run = 0; run < 2; ++run) {
         SCOPED_TRACE(run);
         platform->ActiveBoom({run * 5.f, -12.f});
-        EXPECT_EQ(sprite.color, engine::Color(0.f, 0.f, 0.f, 1.f));
+        EXPECT_EQ(sprite.color, (engine::Color{0.f, 0.f, 0.f, 1.f}));
         EXPECT_EQ(flash.transform().position(), engine::Vec3(run * 5.f, -12.f, 0.f));
         for (size_t i = 0; i < std::size(steps); ++i) {
             w->frames(1);

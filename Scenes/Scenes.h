@@ -22,7 +22,7 @@ inline const char* firstScene() {
 void registerScenes(engine::Engine& engine, const services::PlatformServices& services);
 
 void buildFirstScene(engine::Scene& scene);
-void buildGameScene(engine::Scene& scene);
+void buildGameScene(engine::Scene& scene, const services::PlatformServices& services);
 void buildMenuScene(engine::Scene& scene, const services::PlatformServices& services);
 // The 96 aliens on one contact sheet, for checking the art.
 void buildAlienRoster(engine::Scene& scene);

@@ -3,12 +3,15 @@
 // scene builders, which set them on the behaviours that use them. Not owned here; each one
 // outlives the engine that runs the scenes.
 
+class GamesService;
+
 namespace services {
 
 class AdService;
 
 struct PlatformServices {
-    AdService* ads = nullptr;  // rewarded ads; none means no ad is ever ready
+    AdService* ads = nullptr;         // rewarded ads; none means no ad is ever ready
+    ::GamesService* games = nullptr;  // sign-in, leaderboard, achievements; none: no calls
 };
 
 }  // namespace services

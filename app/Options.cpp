@@ -30,6 +30,7 @@ const char* usage() {
            "  --audio-out FILE    headless: write the game's mixed audio to a WAV file\n"
            "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
            "                      offline\n"
+           "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
            "  --help              this text\n";
 }
 
@@ -105,6 +106,12 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
                 return std::nullopt;
             }
             o.ads = v;
+        } else if (a == "--games") {
+            if (!value(v) || (v != "online" && v != "offline")) {
+                if (error.empty()) error = "--games needs online or offline";
+                return std::nullopt;
+            }
+            o.gamesOnline = v == "online";
         } else {
             error = "unknown option " + a;
             return std::nullopt;

@@ -1,8 +1,10 @@
 #include "app/Setup.h"
 
+#include "GPGSIds.h"
 #include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
 #include "Services/Ads/HouseAdService.h"
+#include "Services/LocalGamesService.h"
 #include "app/SampleScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -27,11 +29,26 @@ std::optional<ScriptRunner> loadScript(const Options& options) {
     return ScriptRunner(std::move(*actions));
 }
 
+namespace {
+// The game as a games service's console describes it.
+GamesCatalogue gamesCatalogue() {
+    return {
+        .leaderboards = {{GPGSIds::leaderboard_leaderboard, "All-time best scores"}},
+        .achievements = {{GPGSIds::achievement_score_50, "Hot Feet"},
+                         {GPGSIds::achievement_score_100, "Fireproof"},
+                         {GPGSIds::achievement_score_150, "Crater Legend"}},
+    };
+}
+}  // namespace
+
 ChosenServices chooseServices(engine::Engine& engine, const Options& options) {
     ChosenServices chosen;
     // Without an ad network on the desktop, the game serves its own house ads.
     const auto mode = services::houseAdModeNamed(options.ads).value_or(services::HouseAdMode::Fill);
     chosen.ads = std::make_unique<services::HouseAdService>(engine, mode);
+    // Nor a games service: a local one keeps the board and achievements beside the save file.
+    chosen.games =
+        std::make_unique<LocalGamesService>(engine, gamesCatalogue(), options.gamesOnline);
     return chosen;
 }
 

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "Services/Ads/AdService.h"
+#include "Services/GamesService.h"
 #include "Services/PlatformServices.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
@@ -17,7 +18,8 @@ std::optional<ScriptRunner> loadScript(const Options& options);
 // The services the options choose, on this engine. Keep them until the engine has gone.
 struct ChosenServices {
     std::unique_ptr<services::AdService> ads;
-    services::PlatformServices set() const { return {ads.get()}; }
+    std::unique_ptr<GamesService> games;
+    services::PlatformServices set() const { return {ads.get(), games.get()}; }
 };
 ChosenServices chooseServices(engine::Engine& engine, const Options& options);
 

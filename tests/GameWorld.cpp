@@ -39,7 +39,7 @@ GameWorld::GameWorld(const GameWorldOptions& o) : engine(configFor(o)) {
     std::string text = o.saveText;
     if (text.empty() && o.policyAccepted) text = R"({"privacyPolicyAccepted": true})";
     if (!text.empty()) std::ofstream(savePath()) << text;
-    Scenes::registerScenes(engine, services::PlatformServices{o.ads});
+    Scenes::registerScenes(engine, services::PlatformServices{o.ads, o.games});
     engine.scenes().loadNow(Scenes::firstScene());
 }
 

@@ -15,6 +15,7 @@ class Component;
 namespace services {
 class AdService;
 }
+class GamesService;
 
 // An engine configuration with no audio device, for tests that build their own scenes.
 engine::EngineConfig quietConfig();
@@ -30,6 +31,7 @@ struct GameWorldOptions {
     std::string audio = "none";          // "loopback" mixes in step with the frames
     std::string wavPath;                 // where a loopback run writes what it played
     services::AdService* ads = nullptr;  // the rewarded-ad service (none: no ad is ever ready)
+    GamesService* games = nullptr;       // the games service (none: no calls)
 };
 
 class GameWorld {

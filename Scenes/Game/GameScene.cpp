@@ -4,21 +4,24 @@
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/General/GameCenterScript.h"
 #include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
+#include "Services/PlatformServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 
 namespace Scenes {
 
-void buildGameScene(engine::Scene& scene) {
+void buildGameScene(engine::Scene& scene, const services::PlatformServices& services) {
     GameSceneRefs refs;
     if (Variables::instance) {
         refs.width = Variables::instance->GetGameWidth();
         refs.height = Variables::instance->GetGameHeight();
     }
     refs.settings = SettingsScript::find(scene);
-    refs.controler = &object(scene, nullptr, "GameControler").addComponent<GameControler>();
+    engine::GameObject& control = object(scene, nullptr, "GameControler");
+    refs.controler = &control.addComponent<GameControler>();
 
     buildCameraAndBackdrop(scene, refs);
     buildLevels(scene, refs);
@@ -27,6 +30,10 @@ void buildGameScene(engine::Scene& scene) {
     buildCurtain(scene, refs);
 
     GameControler& c = *refs.controler;
+    // The leaderboard and achievements, on the controller's own object.
+    auto& gameCenter = control.addComponent<GameCenterScript>();
+    gameCenter.gamesService = services.games;
+    c.gameCenterScript = &gameCenter;
     c.plateformeScript = refs.plateformeScript;
     c.alienScript = refs.alienScript;
     c.canvasTransitionScript = refs.canvasTransitionScript;

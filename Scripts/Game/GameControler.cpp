@@ -6,6 +6,7 @@
 #include "Scripts/Game/CanvasTransitionScript.h"
 #include "Scripts/Game/OptionsScript.h"
 #include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/General/GameCenterScript.h"
 #include "Scripts/General/MusicScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
@@ -60,7 +61,7 @@ void GameControler::AugmenteScore() {
     Variables::instance->AugmenteScore();
     if (canvasGameScript) canvasGameScript->ChangeScore(Variables::instance->GetScore());
     if (plateformeScript) plateformeScript->CheckBarrieres();
-    // Achievements follow once the leaderboard component exists in this scene.
+    if (gameCenterScript) gameCenterScript->GereAchievementsScore(Variables::instance->GetScore());
 }
 
 void GameControler::StartPause() {
@@ -87,8 +88,11 @@ void GameControler::GameOver() {
 }
 
 void GameControler::ControlBestScore() {
-    // A run that set or matched the best score goes to the leaderboard component; this build
-    // has none yet (gameCenterScript stays empty), so there is nothing to submit.
+    // Equal means this run set or matched the best score.
+    const Variables* v = Variables::instance;
+    if (v && v->GetScore() == v->GetBestScore() && gameCenterScript) {
+        gameCenterScript->SubmitHighScore();
+    }
 }
 
 void GameControler::showCurtain() {
@@ -134,7 +138,7 @@ void GameControler::QuitOptions() {
 
 void GameControler::ClickButtonLeaderboard() {
     PlayClickIfAny();
-    // The leaderboard opens once a leaderboard component exists in this scene.
+    if (gameCenterScript) gameCenterScript->ClickButtonLeaderboard();
 }
 
 void GameControler::describe(engine::Fields& f) const {
@@ -145,7 +149,7 @@ void GameControler::describe(engine::Fields& f) const {
     f.add("gameRestart", gameRestart);
     f.add("gamePaused", gamePaused);
     f.add("optionsOpened", optionsOpened);
-    f.add("gameCenterScript", static_cast<const engine::Component*>(nullptr));
+    f.add("gameCenterScript", gameCenterScript);
     f.add("plateformeScript", plateformeScript);
     f.add("alienScript", alienScript);
     f.add("canvasTransitionScript", canvasTransitionScript);

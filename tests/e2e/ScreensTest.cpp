@@ -35,7 +35,9 @@ TEST(ScreensTest, EveryButtonReachesItsHandler) {
     const RunResult r = d.run({
         {{"frame", 60}, {"tap", "GameControler.ClickButtonLeaderboard"}},
         {{"frame", 63}, {"dump", "leaderboard.json"}},
-        {{"frame", 64}, {"tap", "GameControler.ClickOptionsButton"}},
+        // The leaderboard screen takes every input until the back key closes it.
+        {{"frame", 64}, {"key", "back"}},
+        {{"frame", 65}, {"tap", "GameControler.ClickOptionsButton"}},
         {{"frame", 67}, {"dump", "options.json"}},
         {{"frame", 68}, {"tap", "OptionsScript.ClickButtonMusic"}},
         {{"frame", 70}, {"tap", "OptionsScript.ClickButtonSounds"}},
@@ -57,6 +59,7 @@ TEST(ScreensTest, EveryButtonReachesItsHandler) {
     EXPECT_TRUE(controler(leaderboard)["gameCanStart"]);
     EXPECT_FALSE(controler(leaderboard)["optionsOpened"]);
     EXPECT_TRUE(object(leaderboard, "CanvasStart")["active"]);
+    EXPECT_TRUE(object(leaderboard, "GamesServiceLeaderboard")["active"]);
 
     const json options = d.dump("options.json");
     EXPECT_TRUE(controler(options)["optionsOpened"]);

@@ -1,0 +1,15 @@
+#include "Services/GamesService.h"
+
+const char* signInStatusName(SignInStatus status) {
+    switch (status) {
+        case SignInStatus::Success:
+            return "success";
+        case SignInStatus::Canceled:
+            return "canceled";
+        case SignInStatus::NetworkError:
+            return "network error";
+        case SignInStatus::InternalError:
+            return "internal error";
+    }
+    return "unknown";
+}

@@ -1,0 +1,35 @@
+#pragma once
+// What the desktop services draw their screens with: pictures by name and a few layout helpers,
+// in the game's palette.
+
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/render/UIText.h"
+
+namespace engine {
+class GameObject;
+class Sprite;
+class UIImage;
+}  // namespace engine
+
+namespace service_art {
+
+inline constexpr engine::Color kCream = engine::Color::bytes(255, 250, 218);
+inline constexpr engine::Color kLilac = engine::Color::bytes(196, 178, 240);
+inline constexpr engine::Color kLilacDim = engine::Color::bytes(196, 178, 240, 110);
+inline constexpr engine::Color kInk = engine::Color::bytes(27, 16, 56);
+inline constexpr engine::Color kInkSoft = engine::Color::bytes(27, 16, 56, 190);
+inline constexpr engine::Color kDusk = engine::Color::bytes(14, 7, 36, 0);
+
+// The picture of this name from the game's asset folder (null, with a warning, when missing).
+const engine::Sprite* picture(const std::string& name);
+engine::GameObject& object(engine::GameObject& parent, const std::string& name,
+                           engine::Vec3 position);
+engine::UIImage& image(engine::GameObject& parent, const std::string& name,
+                       const std::string& pictureName, engine::Vec3 position);
+engine::UIText& text(engine::GameObject& parent, const std::string& name, const std::string& words,
+                     engine::Vec3 position, float fontSize, engine::Color color,
+                     float boxWidth = 0.f, engine::TextAlign align = engine::TextAlign::Center);
+
+}  // namespace service_art

@@ -302,12 +302,15 @@ TEST(GestionCartesScriptTest, TheAdsObjectComesOnAQuarterSecondAfterTheLoad) {
     m.w.frames(1);  // the load happens at the end of this frame
     ASSERT_EQ(m.w.scene().name(), "MenuScene");
     GameObject& ads = m.find("AdsHolder");
-    int frames = 0;
-    while (!ads.activeSelf() && frames < 60) {
+    double before = 0.0;
+    while (!ads.activeSelf() && m.w.engine.time().timeSinceLevelLoad < 1.0) {
+        before = m.w.engine.time().timeSinceLevelLoad;
         m.w.frames(1);
-        ++frames;
     }
-    EXPECT_EQ(frames, 16);  // the first frame past 0.25 s
+    // On in the first frame past a quarter second: 16 frames of 1/60 s.
+    EXPECT_LE(before, 0.25 + 1e-6);
+    EXPECT_GT(m.w.engine.time().timeSinceLevelLoad, 0.25);
+    EXPECT_NEAR(m.w.engine.time().timeSinceLevelLoad, 16.0 / 60.0, 1.5 / 60.0);
     EXPECT_EQ(m.cartesFields()["adsLaunched"], true);
 }
 

@@ -98,12 +98,11 @@ void buildMenuMessage(engine::Scene& scene, MenuSceneRefs& refs) {
     // Child 1: no connection, dismissed by a tap.
     GameObject& none = Scenes::object(scene, &root, "NoInternet");
     Scenes::image(none, "Panneau", "MessagePanneau", {});
-    Scenes::image(none, "Icone", "IconeHorsLigne", {0.f, 11.f, 0.f});
-    Scenes::text(none, "Titre", "No connection", {0.f, 2.5f, 0.f}, 4.6f, Scenes::kCream);
-    Scenes::text(none, "Texte",
-                 "No video can be shown right now.\nCheck your connection and try again.",
-                 {0.f, -5.f, 0.f}, 2.9f, Scenes::kCream, 40.f);
-    Scenes::text(none, "Fermer", "Tap to close", {0.f, -13.5f, 0.f}, 2.9f, kLilac);
+    Scenes::image(none, "Icone", "IconeHorsLigne", {0.f, 12.5f, 0.f});
+    Scenes::text(none, "Titre", "No connection", {0.f, 4.f, 0.f}, 4.6f, Scenes::kCream);
+    Scenes::text(none, "Texte", "No video to watch right now.\nCheck your connection.",
+                 {0.f, -4.5f, 0.f}, 2.8f, Scenes::kCream, 46.f);
+    Scenes::text(none, "Fermer", "Tap to close", {0.f, -14.5f, 0.f}, 2.8f, kLilac);
 
     // Child 2: the waiting sign, closed by whoever showed it.
     GameObject& wait = Scenes::object(scene, &root, "Wait");

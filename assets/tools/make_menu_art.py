@@ -238,7 +238,7 @@ def unlock_button():
 def message():
     out = {}
     # The panel behind the no-connection message: a dark violet card with a cream rim.
-    W, H = 50, 36
+    W, H = 52, 44
     defs = linear("MPBody", [(0, VIOLET, 0.95), (1, VIOLET_DEEP, 0.95)])
     body = rrect(1, 1.4, W - 2, H - 2.4, 4, f'fill="{INK}" opacity="0.5"')
     body += rrect(1, 0.8, W - 2, H - 2.4, 4, f'fill="url(#MPBody)" stroke="{CREAM}" stroke-width="{n(LINE)}"')

@@ -5,12 +5,14 @@
 #include "Scenes/Menu/MenuSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
+#include "Scripts/General/AdsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/CanvasTransitionMenuScript.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/DegradeMenuScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
 #include "Scripts/Menu/MenuControler.h"
+#include "Services/PlatformServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Canvas.h"
@@ -24,7 +26,7 @@ namespace Scenes {
 
 engine::GameObject& buildCurtainOverlay(engine::Scene& scene, const std::string& name);
 
-void buildMenuScene(engine::Scene& scene, const services::PlatformServices& /*services*/) {
+void buildMenuScene(engine::Scene& scene, const services::PlatformServices& services) {
     MenuSceneRefs refs;
     if (const Variables* v = Variables::instance) {
         refs.frame.width = v->GetGameWidth();
@@ -54,6 +56,7 @@ void buildMenuScene(engine::Scene& scene, const services::PlatformServices& /*se
     // Carries the rewarded ads once the card grid switches it on, a quarter second in.
     engine::GameObject& ads = object(scene, nullptr, "AdsHolder");
     ads.setActive(false);
+    ads.addComponent<AdsScript>().adService = services.ads;
     refs.cartes->adsHolder = &ads;
 
     engine::GameObject& overlay = buildCurtainOverlay(scene, "CanvasTransitionMenu");

@@ -201,9 +201,15 @@ void GestionCartesScript::onUpdate() {
         adsLaunched = true;
         if (adsHolder) adsHolder->setActive(true);
     }
+    gereAdOutcome();
     blinkMarker(dt);
     slideUnlockButton(dt, h);
-    if (!unlockAnim) easeRoller(dt);
+    if (unlockAnim) {
+        gereReel(dt);
+    } else {
+        easeRoller(dt);
+    }
+    if (peinturePlay) GestionPeinture();
 }
 
 void GestionCartesScript::blinkMarker(float dt) {

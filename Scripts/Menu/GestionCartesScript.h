@@ -52,6 +52,14 @@ public:
     // The unlock button.
     void ClickUnlock();
     void GereTextFreeAliensDispo();
+    // What the rewarded ad tells the grid that showed it, between frames.
+    void RewardedCompleted();
+    void AdClosed();
+    void AdCancelled();
+    // Unlocks a random locked alien of the active page, saves, and starts the reveal.
+    void LanceUnlock();
+    // One frame of the paint drops.
+    void GestionPeinture();
 
     // Set by the scene.
     engine::GameObject* buttonUnlock = nullptr;
@@ -71,6 +79,9 @@ private:
     void blinkMarker(float dt);
     void slideUnlockButton(float dt, float height);
     void easeRoller(float dt);
+    // The unlock sequence's share of each frame.
+    void gereAdOutcome();
+    void gereReel(float dt);
     engine::GameObject* carte(int q) const;
 
     std::array<engine::GameObject*, kPages> pages{};

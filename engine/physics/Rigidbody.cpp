@@ -159,6 +159,13 @@ void Rigidbody::createBody() {
     def.enabled = gameObject().activeInHierarchy();
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = world_->impl().world.CreateBody(&def);
+    // Box2D leaves a dynamic body without fixtures massless, and its gravity pulls on mass:
+    // such a body (a paint drop, a spark) gets a unit mass so that it falls. Fixtures with a
+    // density set their own mass as they attach.
+    if (type_ == BodyType::Dynamic) {
+        b2MassData unit{1.f, b2Vec2_zero, 0.f};
+        body_->SetMassData(&unit);
+    }
     revision_ = t.revision();
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+// The game's numbers that more than one place uses or that tests check, in one header.
+
+namespace GameConstants {
+
+// The alien unlock of the menu.
+namespace Unlock {
+inline constexpr int kFreeWhileUnlockedAtMost = 3;  // the fourth alien on costs an ad
+inline constexpr float kReelWait = 0.5f;            // seconds before the roller sets off
+inline constexpr float kRollerOffsetX = -1.25f;     // the roller's target beside the card centre
+inline constexpr float kRollerLowY = -0.25f;        // its low point, from the card centre
+inline constexpr float kRollerHighY = 12.f;         // its high point, from the card centre
+inline constexpr float kRestLift = 0.1f;            // the way home aims this far above the rest
+inline constexpr float kPaintEvery = 0.1f;          // seconds between two bursts of drops
+inline constexpr int kDropsPerBurst = 5;
+inline constexpr int kDrops = 100;  // twenty bursts, reused in turn
+inline constexpr float kDropBelowRoller = 6.f;
+}  // namespace Unlock
+
+}  // namespace GameConstants

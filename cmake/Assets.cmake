@@ -2,24 +2,29 @@
 # densities below (pixels per world unit; the SVGs are drawn in world units), and copies the
 # font. At start the game picks the density nearest above the screen's own pixels per unit, so a
 # small window decodes a fraction of the pixels a large phone needs and neither looks soft.
-# A picture whose sides are whole quarter units has whole pixels at every density here and the
-# same world size at each; other sizes round to the pixel at each density.
+# The pictures are kept as lossless WebP: the same pixels as the rasterised PNG in some 40 % less
+# room. A picture whose sides are whole quarter units has whole pixels at every density here and
+# the same world size at each; other sizes round to the pixel at each density.
 set(GLOWCRATER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(GLOWCRATER_DENSITIES 8 16 24)
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+find_program(CWEBP cwebp REQUIRED)
 file(GLOB_RECURSE SVG_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*.svg)
-set(PNG_OUTPUTS)
+set(PICTURE_OUTPUTS)
 foreach(density ${GLOWCRATER_DENSITIES})
   set(dir ${GLOWCRATER_ASSET_DIR}/images/${density})
+  set(stage ${CMAKE_BINARY_DIR}/rasterised/${density})
   foreach(svg ${SVG_SOURCES})
     get_filename_component(stem ${svg} NAME_WE)
-    set(png ${dir}/${stem}.png)
-    add_custom_command(OUTPUT ${png}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir}
+    set(png ${stage}/${stem}.png)
+    set(webp ${dir}/${stem}.webp)
+    add_custom_command(OUTPUT ${webp}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${stage}
       COMMAND ${RSVG_CONVERT} -z ${density} -o ${png} ${svg}
+      COMMAND ${CWEBP} -quiet -lossless -z 6 -exact ${png} -o ${webp}
       DEPENDS ${svg} VERBATIM)
-    list(APPEND PNG_OUTPUTS ${png})
+    list(APPEND PICTURE_OUTPUTS ${webp})
   endforeach()
 endforeach()
 
@@ -32,4 +37,4 @@ add_custom_command(OUTPUT ${FONT_OUTPUT}
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_SOURCE} ${FONT_OUTPUT}
   DEPENDS ${FONT_SOURCE} VERBATIM)
 
-add_custom_target(assets ALL DEPENDS ${PNG_OUTPUTS} ${FONT_OUTPUT})
+add_custom_target(assets ALL DEPENDS ${PICTURE_OUTPUTS} ${FONT_OUTPUT})

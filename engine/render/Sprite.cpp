@@ -67,20 +67,45 @@ Vec2 Sprite::size() const {
             static_cast<float>(height_) / pixelsPerUnit_};
 }
 
-bool Sprite::readPngSize(const std::string& path, int& width, int& height) {
-    // Signature (8 bytes), then the IHDR chunk: length, type, width, height (big-endian).
-    static constexpr std::array<unsigned char, 8> kSignature{0x89, 'P',  'N',  'G',
-                                                             '\r', '\n', 0x1A, '\n'};
+bool Sprite::readPictureSize(const std::string& path, int& width, int& height) {
     std::ifstream in(path, std::ios::binary);
-    std::array<unsigned char, 24> head{};
-    if (!in.read(reinterpret_cast<char*>(head.data()), head.size())) return false;
-    if (std::memcmp(head.data(), kSignature.data(), kSignature.size()) != 0) return false;
-    if (std::memcmp(head.data() + 12, "IHDR", 4) != 0) return false;
-    auto be32 = [&](int at) {
+    std::array<unsigned char, 30> head{};
+    in.read(reinterpret_cast<char*>(head.data()), head.size());
+    const auto got = static_cast<size_t>(in.gcount());
+    auto be32 = [&](size_t at) {
         return (static_cast<Uint32>(head[at]) << 24) | (static_cast<Uint32>(head[at + 1]) << 16) |
                (static_cast<Uint32>(head[at + 2]) << 8) | static_cast<Uint32>(head[at + 3]);
     };
-    const Uint32 w = be32(16), h = be32(20);
+    auto le16 = [&](size_t at) {
+        return static_cast<Uint32>(head[at]) | (static_cast<Uint32>(head[at + 1]) << 8);
+    };
+    auto le24 = [&](size_t at) { return le16(at) | (static_cast<Uint32>(head[at + 2]) << 16); };
+    Uint32 w = 0, h = 0;
+    static constexpr unsigned char kPng[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
+    if (got >= 24 && std::memcmp(head.data(), kPng, 8) == 0 &&
+        std::memcmp(head.data() + 12, "IHDR", 4) == 0) {
+        // PNG: the IHDR chunk first, width and height big-endian.
+        w = be32(16);
+        h = be32(20);
+    } else if (got >= 30 && std::memcmp(head.data(), "RIFF", 4) == 0 &&
+               std::memcmp(head.data() + 8, "WEBP", 4) == 0) {
+        const unsigned char* chunk = head.data() + 12;
+        if (std::memcmp(chunk, "VP8L", 4) == 0 && head[20] == 0x2F) {
+            // Lossless: 14 bits of width - 1, then 14 of height - 1, little-endian.
+            const Uint32 bits = le16(21) | (le16(23) << 16);
+            w = (bits & 0x3FFF) + 1;
+            h = ((bits >> 14) & 0x3FFF) + 1;
+        } else if (std::memcmp(chunk, "VP8X", 4) == 0) {
+            // Extended: the canvas, 24 bits each of width - 1 and height - 1.
+            w = le24(24) + 1;
+            h = le24(27) + 1;
+        } else if (std::memcmp(chunk, "VP8 ", 4) == 0 && head[23] == 0x9D && head[24] == 0x01 &&
+                   head[25] == 0x2A) {
+            // Lossy: after the frame tag's start code, 14 bits each.
+            w = le16(26) & 0x3FFF;
+            h = le16(28) & 0x3FFF;
+        }
+    }
     if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
     width = static_cast<int>(w);
     height = static_cast<int>(h);

@@ -17,7 +17,7 @@ class Sprite {
 public:
     // A picture already in memory; it is never released.
     Sprite(std::string name, std::shared_ptr<SDL_Surface> surface, float pixelsPerUnit);
-    // A picture of a PNG file, of this many pixels, read when first used.
+    // A picture of a PNG or WebP file, of this many pixels, read when first used.
     Sprite(std::string name, std::string path, int pixelWidth, int pixelHeight,
            float pixelsPerUnit);
 
@@ -39,9 +39,9 @@ public:
     // Size in world units at scale 1.
     Vec2 size() const;
 
-    // Width and height of a PNG file from its header, without decoding it; false when the file
-    // is missing or is not a PNG.
-    static bool readPngSize(const std::string& path, int& width, int& height);
+    // Width and height of a PNG or WebP file from its header, without decoding it; false when
+    // the file is missing or is neither.
+    static bool readPictureSize(const std::string& path, int& width, int& height);
 
 private:
     std::string name_;

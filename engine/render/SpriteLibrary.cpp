@@ -59,15 +59,21 @@ void SpriteLibrary::setScreenPixelsPerUnit(float pixelsPerUnit) {
 }
 
 bool SpriteLibrary::locate(const std::string& name, std::string& path, float& pixelsPerUnit) const {
-    std::error_code error;
+    // The build writes lossless WebP; a PNG is read as well.
+    auto find = [&](const std::string& stem) {
+        std::error_code error;
+        for (const char* kind : {".webp", ".png"}) {
+            path = stem + kind;
+            if (std::filesystem::exists(path, error)) return true;
+        }
+        return false;
+    };
     if (density_ > 0) {
-        path = assetDir_ + "/images/" + std::to_string(density_) + "/" + name + ".png";
         pixelsPerUnit = static_cast<float>(density_);
-        if (std::filesystem::exists(path, error)) return true;
+        if (find(assetDir_ + "/images/" + std::to_string(density_) + "/" + name)) return true;
     }
-    path = assetDir_ + "/images/" + name + ".png";
     pixelsPerUnit = kPixelsPerUnit;
-    return std::filesystem::exists(path, error);
+    return find(assetDir_ + "/images/" + name);
 }
 
 std::unique_ptr<Sprite> SpriteLibrary::open(const std::string& name) const {
@@ -79,9 +85,9 @@ std::unique_ptr<Sprite> SpriteLibrary::open(const std::string& name) const {
         return nullptr;
     }
     int w = 0, h = 0;
-    if (!Sprite::readPngSize(path, w, h)) {
+    if (!Sprite::readPictureSize(path, w, h)) {
         Log::warning("Picture \"" + name + "\" could not be loaded from " + path +
-                     ": not a PNG picture");
+                     ": not a PNG or WebP picture");
         return nullptr;
     }
     return std::make_unique<Sprite>(name, path, w, h, ppu);

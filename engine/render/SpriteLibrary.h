@@ -1,7 +1,8 @@
 #pragma once
 // Every picture of the process, by name. The build rasterises each picture at a few densities
-// into <assetDir>/images/<pixels per unit>/<name>.png; the library reads those of the density
-// nearest above the screen's need (a picture only in images/<name>.png counts as 32 per unit).
+// into <assetDir>/images/<pixels per unit>/<name>.webp (a .png is read too); the library reads
+// those of the density nearest above the screen's need (a picture only in images/ itself
+// counts as 32 per unit).
 // A name gets its Sprite on first lookup and keeps it for the rest of the process, so the
 // pointers handed out never dangle; its pixels are decoded when first drawn and freed by trim()
 // when no scene shows them. A picture that is missing or unreadable logs one warning and is null

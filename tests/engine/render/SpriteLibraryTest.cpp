@@ -193,8 +193,8 @@ TEST(GameArtTest, EveryPictureHasTheSameWorldSizeAtEveryDensity) {
         for (int d : library.densities()) {
             int w = 0, h = 0;
             const std::string path = std::string(GLOWCRATER_ASSET_DIR) + "/images/" +
-                                     std::to_string(d) + "/" + name + ".png";
-            ASSERT_TRUE(Sprite::readPngSize(path, w, h)) << path;
+                                     std::to_string(d) + "/" + name + ".webp";
+            ASSERT_TRUE(Sprite::readPictureSize(path, w, h)) << path;
             sizes.push_back({static_cast<float>(w) / d, static_cast<float>(h) / d});
         }
         const float top = static_cast<float>(library.densities().back());

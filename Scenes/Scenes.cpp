@@ -5,10 +5,12 @@
 
 namespace Scenes {
 
-void registerScenes(engine::Engine& engine, const services::PlatformServices& services) {
+void registerScenes(engine::Engine& engine, const services::PlatformServices& services,
+                    const PlayOptions& play) {
     engine.registerScene(kFirstScene, buildFirstScene);
-    engine.registerScene("GameScene",
-                         [services](engine::Scene& scene) { buildGameScene(scene, services); });
+    engine.registerScene("GameScene", [services, play](engine::Scene& scene) {
+        buildGameScene(scene, services, play);
+    });
     engine.registerScene("MenuScene",
                          [services](engine::Scene& scene) { buildMenuScene(scene, services); });
     engine.registerScene("AlienRoster", buildAlienRoster);

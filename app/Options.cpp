@@ -31,6 +31,8 @@ const char* usage() {
            "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
            "                      offline\n"
            "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
+           "  --autopilot         the game plays itself, run after run\n"
+           "  --attract           headless: play by itself after 20 s idle on the start screen\n"
            "  --help              this text\n";
 }
 
@@ -49,6 +51,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
         std::string v;
         if (a == "--headless") {
             o.headless = true;
+        } else if (a == "--autopilot") {
+            o.autopilot = true;
+        } else if (a == "--attract") {
+            o.attract = true;
         } else if (a == "--development") {
             o.development = true;
         } else if (a == "--help" || a == "-h") {

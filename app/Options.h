@@ -23,6 +23,8 @@ struct Options {
     std::string audioOut;      // headless: write the mixed audio to this WAV file
     std::string ads = "fill";  // the local ad service: fill, no-fill, show-fails, offline
     bool gamesOnline = true;   // --games offline: the games service's sign-in fails
+    bool autopilot = false;    // the game plays itself
+    bool attract = false;      // headless: the start screen's attract run (always on in a window)
     bool help = false;
 };
 

@@ -58,7 +58,9 @@ Start startGame(engine::Engine& engine, const Options& options,
                                                           : options.dataDir);
     if (options.seed) engine::Random::seed(*options.seed);
     Scenes::chooseArtDensity(engine.screen().width, engine.screen().height);
-    Scenes::registerScenes(engine, services);
+    // A window shows the attract run after a long idle; headless runs only when asked.
+    Scenes::registerScenes(engine, services,
+                           {options.autopilot, !options.headless || options.attract});
     registerSampleScene(engine);
     const std::string first = options.scene.empty() ? Scenes::firstScene() : options.scene;
     if (!engine.scenes().hasScene(first)) {

@@ -3,17 +3,21 @@
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
+#include "Scripts/Game/AutopilotScript.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/General/GameCenterScript.h"
 #include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Services/PlatformServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/physics/Rigidbody.h"
 
 namespace Scenes {
 
-void buildGameScene(engine::Scene& scene, const services::PlatformServices& services) {
+void buildGameScene(engine::Scene& scene, const services::PlatformServices& services,
+                    const PlayOptions& play) {
     GameSceneRefs refs;
     if (Variables::instance) {
         refs.width = Variables::instance->GetGameWidth();
@@ -41,6 +45,18 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     c.canvasGameScript = refs.canvasGameScript;
     c.canvasGameOverScreen = refs.canvasGameOverScreen;
     c.canvasOptionsScreen = refs.canvasOptionsScreen;
+
+    if (play.autopilot || play.attract) {
+        auto& pilot = object(scene, nullptr, "Autopilot").addComponent<AutopilotScript>();
+        pilot.mode =
+            play.autopilot ? AutopilotScript::Mode::Always : AutopilotScript::Mode::Attract;
+        pilot.levelsScript = refs.levelsScript;
+        pilot.plateformeScript = refs.plateformeScript;
+        if (refs.plateformeScript) {
+            pilot.alien = refs.plateformeScript->gameObject().child(1);
+            if (pilot.alien) pilot.alienBody = pilot.alien->getComponent<engine::Rigidbody>();
+        }
+    }
 }
 
 }  // namespace Scenes

@@ -12,6 +12,7 @@ class CanvasGameScript;
 class CanvasStartScript;
 class CanvasTransitionScript;
 class GameControler;
+class LevelsScript;
 class OptionsScript;
 class PlateformeScript;
 class SettingsScript;
@@ -22,6 +23,7 @@ struct GameSceneRefs {
     GameControler* controler = nullptr;
     CameraScript* cameraScript = nullptr;
     PlateformeScript* plateformeScript = nullptr;
+    LevelsScript* levelsScript = nullptr;
     AlienScript* alienScript = nullptr;
     CanvasTransitionScript* canvasTransitionScript = nullptr;
     CanvasStartScript* canvasStartScript = nullptr;

@@ -78,5 +78,5 @@ void buildLevels(engine::Scene& scene, GameSceneRefs& refs) {
     auto& pool = Scenes::object(scene, nullptr, "ObjectPooler").addComponent<ObjectPooler>();
     pool.itemsToPool.push_back(
         {levelTemplate(refs.controler), LevelsScript::CombienLevels(refs.height), true});
-    Scenes::object(scene, nullptr, "Levels").addComponent<LevelsScript>();
+    refs.levelsScript = &Scenes::object(scene, nullptr, "Levels").addComponent<LevelsScript>();
 }

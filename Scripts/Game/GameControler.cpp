@@ -61,7 +61,10 @@ void GameControler::AugmenteScore() {
     Variables::instance->AugmenteScore();
     if (canvasGameScript) canvasGameScript->ChangeScore(Variables::instance->GetScore());
     if (plateformeScript) plateformeScript->CheckBarrieres();
-    if (gameCenterScript) gameCenterScript->GereAchievementsScore(Variables::instance->GetScore());
+    // An attract run reaches no games service.
+    if (gameCenterScript && !attractRun) {
+        gameCenterScript->GereAchievementsScore(Variables::instance->GetScore());
+    }
 }
 
 void GameControler::StartPause() {
@@ -90,7 +93,7 @@ void GameControler::GameOver() {
 void GameControler::ControlBestScore() {
     // Equal means this run set or matched the best score.
     const Variables* v = Variables::instance;
-    if (v && v->GetScore() == v->GetBestScore() && gameCenterScript) {
+    if (v && v->GetScore() == v->GetBestScore() && gameCenterScript && !attractRun) {
         gameCenterScript->SubmitHighScore();
     }
 }
@@ -149,6 +152,7 @@ void GameControler::describe(engine::Fields& f) const {
     f.add("gameRestart", gameRestart);
     f.add("gamePaused", gamePaused);
     f.add("optionsOpened", optionsOpened);
+    f.add("attractRun", attractRun);
     f.add("gameCenterScript", gameCenterScript);
     f.add("plateformeScript", plateformeScript);
     f.add("alienScript", alienScript);

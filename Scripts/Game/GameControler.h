@@ -35,6 +35,10 @@ public:
     bool IsGameRestart() const { return gameRestart; }
     bool IsGamePaused() const { return gamePaused; }
     bool IsOptionsOpened() const { return optionsOpened; }
+    // An attract run plays now: nothing of it may be saved, submitted to a games service or
+    // kept in the player's state.
+    bool IsAttractRun() const { return attractRun; }
+    void SetAttractRun(bool on) { attractRun = on; }
 
     void SetGameCanStart() { gameCanStart = true; }
     void StartGame();
@@ -70,4 +74,5 @@ private:
     bool gameRestart = false;
     bool gamePaused = false;
     bool optionsOpened = false;
+    bool attractRun = false;
 };

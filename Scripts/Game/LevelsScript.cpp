@@ -170,7 +170,9 @@ bool LevelsScript::ConstruitEtage(int quel, int f, bool repeat) {
     if (passage != before) {
         positionPlusGauche = std::min(passage, before);
         positionPlusDroite = std::max(passage, before);
-        const bool twoBelow = f < difficulte[0];
+        // Two floors below give the alien time to slide over; from one single lane to another
+        // it always needs them: over one floor's height no tilt carries it across in time.
+        const bool twoBelow = f < difficulte[0] || before < 4;
         Row& below = levelsTab[static_cast<size_t>(f - 1)];
         Row& twoFloorsBelow = levelsTab[static_cast<size_t>(f - 2)];
         auto open = [&](int j) {

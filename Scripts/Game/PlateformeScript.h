@@ -49,6 +49,8 @@ public:
     // Starts the boom flash at a world position and jolts the camera.
     void ActiveBoom(engine::Vec2 position);
     engine::Transform& GetTransform() const;
+    // The steering target, in degrees.
+    float GetRotationTarget() const { return rotation; }
 
     // Set by the scene, as an editor would.
     engine::SliderJoint* sliderJoint = nullptr;

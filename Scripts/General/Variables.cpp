@@ -168,7 +168,17 @@ bool Variables::IsAchievementScoreDone(int quel) const {
     return quel >= 0 && quel < 3 && achievementsScore[static_cast<size_t>(quel)];
 }
 
-void Variables::SaveGame() {
+Variables::Snapshot Variables::TakeSnapshot() const {
+    return {record(), score, rateUpdated};
+}
+
+void Variables::RestoreSnapshot(const Snapshot& s) {
+    copyFrom(s.record);
+    score = s.score;
+    rateUpdated = s.rateUpdated;
+}
+
+GameInfos Variables::record() const {
     GameInfos record;
     record.bestScore = bestScore;
     record.quelAlien = quelAlien;
@@ -178,7 +188,11 @@ void Variables::SaveGame() {
     record.playMusic = playMusic;
     record.playSounds = playSounds;
     record.achievementsScore.assign(achievementsScore.begin(), achievementsScore.end());
-    DataSaver::saveData(record, savesName);
+    return record;
+}
+
+void Variables::SaveGame() {
+    DataSaver::saveData(record(), savesName);
 }
 
 void Variables::LoadGame() {

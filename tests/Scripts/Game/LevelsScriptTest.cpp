@@ -258,13 +258,14 @@ TEST(LevelsClimbTest, ThePlanGrowsBeforeItRunsOut) {
 
 TEST(LevelsChangeTest, SidewaysPathOpensTheFloorsBelow) {
     // The passage moves from lane 0 to lane 2, or to lanes 1 and 2: either way lanes 0 to 2 of
-    // the floor below open (the pair's other lane through the new floor's free lanes).
+    // the floor below open (the pair's other lane through the new floor's free lanes), and of
+    // the floor below that too: from a single lane one floor's height is too short a slide.
     struct Case {
         int floor;
         int passage;
         bool twoBelowToo;
     };
-    for (const Case c : {Case{40, 2, false}, Case{20, 2, true}, Case{40, 11, false}}) {
+    for (const Case c : {Case{40, 2, true}, Case{20, 2, true}, Case{40, 11, true}}) {
         std::set<int> resolved;
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
             SCOPED_TRACE(testing::Message() << "floor " << c.floor << " passage " << c.passage);

@@ -1,0 +1,314 @@
+#include "Scripts/Game/AutopilotScript.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Scripts/Game/GameControler.h"
+#include "Scripts/Game/LevelScript.h"
+#include "Scripts/Game/LevelsScript.h"
+#include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/General/DataSaver.h"
+#include "Scripts/General/Variables.h"
+#include "engine/Engine.h"
+#include "engine/core/Fields.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Transform.h"
+#include "engine/input/Input.h"
+#include "engine/physics/Rigidbody.h"
+#include "engine/render/Camera.h"
+
+namespace {
+// Lane i is centred at -23.625 + 15.75 i.
+constexpr float kFirstLaneX = -23.625f;
+constexpr float kLaneWidth = 15.75f;
+// A floor's flames burn from 2 to 12 above its origin; the alien's fire sensor is a circle of
+// radius 2.6 centred 0.9 below the alien.
+constexpr float kFireBottom = 2.f, kFireTop = 12.f;
+constexpr float kSensorDrop = 0.9f, kSensorRadius = 2.6f;
+constexpr int kLookAhead = 4;
+// Tilt for a unit of distance to the target and for a unit per second of speed (degrees).
+constexpr float kTiltPerUnit = 2.f;
+constexpr float kTiltPerSpeed = 0.8f;
+constexpr float kMaxTilt = 45.f;
+// Edge lanes are aimed at this far from the middle: past 29.5 along the plank the alien falls.
+constexpr float kEdgeTarget = 19.f;
+// A lane between two fires is safe 7.6 either side of its centre (the flames are 11 wide, the
+// alien's sensor 2.6 round): waiting this far off centre shortens the next slide.
+constexpr float kLean = 5.f;
+// Degrees of tilt target per inch of drag, as the plank turns them.
+constexpr float kDegreesPerInch = 60.f;
+constexpr float kRestartDelay = 1.f;
+constexpr int kReportEvery = 1000;
+
+float laneX(int lane) {
+    return kFirstLaneX + kLaneWidth * static_cast<float>(lane);
+}
+
+// The attract run outlives the scene it starts in (a game over reloads the play scene).
+struct AttractRun {
+    bool running = false;
+    bool ending = false;  // touched: the curtain closes, the reload gives the state back
+    std::optional<Variables::Snapshot> saved;
+};
+AttractRun& attractRun() {
+    static AttractRun run;
+    return run;
+}
+}  // namespace
+
+bool AutopilotScript::AttractRunning() {
+    return attractRun().running || attractRun().ending;
+}
+
+void AutopilotScript::onStart() {
+    idle = 0.f;
+    AttractRun& run = attractRun();
+    if (run.ending) {
+        // The play scene is fresh again: the player's state is as the attract run found it.
+        if (Variables::instance && run.saved) Variables::instance->RestoreSnapshot(*run.saved);
+        run = {};
+        DataSaver::SetSavingSuspended(false);
+        engine::Log::info("attract run ends");
+    }
+    // An attract run goes on through the reloads of its game overs.
+    if (GameControler::instance) GameControler::instance->SetAttractRun(AttractRunning());
+}
+
+void AutopilotScript::onUpdate() {
+    GameControler* gc = GameControler::instance;
+    if (!gc || mode == Mode::Off) return;
+    if (mode == Mode::Attract) {
+        if (attractRun().ending) return;
+        if (attractRun().running) {
+            if (realTouch()) {
+                endAttract();
+                return;
+            }
+        } else {
+            const bool onStartScreen =
+                gc->IsGameCanStart() && !gc->IsGameStarted() && !gc->IsOptionsOpened();
+            idle = onStartScreen && !realTouch() ? idle + engine().time().deltaTime : 0.f;
+            if (idle < kAttractIdle) return;
+            beginAttract();
+        }
+    }
+    play();
+}
+
+bool AutopilotScript::realTouch() const {
+    const engine::Input& in = engine().input();
+    if (in.backPressed()) return true;
+    return std::any_of(in.touches().begin(), in.touches().end(),
+                       [](const engine::Touch& t) { return t.fingerId != kFingerId; });
+}
+
+void AutopilotScript::beginAttract() {
+    AttractRun& run = attractRun();
+    run.running = true;
+    if (Variables::instance) run.saved = Variables::instance->TakeSnapshot();
+    // Nothing of this run reaches the file.
+    DataSaver::SetSavingSuspended(true);
+    if (GameControler::instance) GameControler::instance->SetAttractRun(true);
+    engine::Log::info("attract run starts");
+}
+
+void AutopilotScript::endAttract() {
+    AttractRun& run = attractRun();
+    if (fingerDown) press(engine::RawKind::TouchUp, finger);
+    run.running = false;
+    run.ending = true;
+    // Back to the start screen behind the closing curtain; the reload gives the state back.
+    if (GameControler* gc = GameControler::instance; gc && !gc->IsGameRestart()) {
+        gc->SetGameRestart();
+    }
+}
+
+void AutopilotScript::press(engine::RawKind kind, engine::Vec2 at) {
+    engine().input().push({kind, kFingerId, at});
+    finger = at;
+    fingerDown = kind != engine::RawKind::TouchUp;
+}
+
+engine::Vec2 AutopilotScript::gripPoint() const {
+    const engine::Camera* cam = engine().mainCamera();
+    if (!cam || !plateformeScript) return {};
+    const float bottom = cam->transform().position().y - cam->orthographicSize;
+    const float plankY = plateformeScript->GetTransform().position().y;
+    const float y = std::max(bottom + 8.f, plankY - 20.f);
+    return cam->worldToScreen({0.f, y, 0.f});
+}
+
+void AutopilotScript::play() {
+    GameControler* gc = GameControler::instance;
+    if (gc->IsGameOver()) {
+        if (fingerDown) press(engine::RawKind::TouchUp, finger);
+        overTime += engine().time().deltaTime;
+        if (overTime >= kRestartDelay && !gc->IsGameRestart()) {
+            engine::Log::info("autopilot: run over at floor " +
+                              std::to_string(levelsScript ? levelsScript->etage : 0));
+            engine().input().push({engine::RawKind::Back, 0, {}});
+            overTime = -1000.f;  // once
+        }
+        return;
+    }
+    if (gc->IsGameRestart()) return;
+    if (!gc->IsGameStarted()) {
+        if (!gc->IsGameCanStart() || gc->IsOptionsOpened()) return;
+        if (!fingerDown) press(engine::RawKind::TouchDown, gripPoint());
+        return;
+    }
+    if (gc->IsGamePaused()) {
+        // A finger down in the zone ends the pause: lift, then press again.
+        if (fingerDown) {
+            press(engine::RawKind::TouchUp, finger);
+        } else {
+            press(engine::RawKind::TouchDown, gripPoint());
+        }
+        return;
+    }
+    if (!fingerDown) {
+        press(engine::RawKind::TouchDown, gripPoint());
+        return;
+    }
+    if (!alien || !plateformeScript) return;
+
+    if (const auto lane = planLane()) {
+        if (levelsScript && targetLane >= 0 && levelsScript->etage % kReportEvery == 0 &&
+            reported != levelsScript->etage) {
+            reported = levelsScript->etage;
+            engine::Log::info("autopilot: floor " + std::to_string(reported));
+        }
+        targetLane = *lane;
+        // In an edge lane keep clear of the open end, inside the lane all the same.
+        targetX = std::clamp(laneX(*lane) + lean, -kEdgeTarget, kEdgeTarget);
+    }
+    const float x = alien->transform().position().x;
+    const float v = alienBody ? alienBody->velocity().x : 0.f;
+    // Tilting up on the right (positive) slides the alien left.
+    // Tilting up on the right (positive) slides the alien left; the speed term brakes it.
+    const float wanted =
+        std::clamp(kTiltPerUnit * (x - targetX) + kTiltPerSpeed * v, -kMaxTilt, kMaxTilt);
+    steer(wanted);
+}
+
+void AutopilotScript::steer(float wantedTilt) {
+    const engine::Screen& screen = engine().screen();
+    const float w = static_cast<float>(screen.width);
+    if (finger.x < 0.15f * w || finger.x > 0.85f * w) {
+        // The finger nears the screen's edge: lift it and grip again in the middle.
+        press(engine::RawKind::TouchUp, finger);
+        return;
+    }
+    const float dpi = Variables::instance ? Variables::instance->GetDpi() : Variables::kDefaultDpi;
+    const float delta = wantedTilt - plateformeScript->GetRotationTarget();
+    const float dx = -delta / kDegreesPerInch * dpi;
+    if (std::fabs(dx) < 0.01f) return;
+    press(engine::RawKind::TouchMove, {finger.x + dx, finger.y});
+}
+
+std::optional<int> AutopilotScript::planLane() {
+    if (!levelsScript) return std::nullopt;
+    struct Floor {
+        float y;
+        std::array<bool, 4> free;
+    };
+    const float sensorY = alien->transform().position().y - kSensorDrop;
+    std::vector<Floor> floors;
+    for (engine::GameObject* level : levelsScript->gameObjectsLevels) {
+        if (!level) continue;
+        const float y = level->transform().position().y;
+        if (y + kFireTop + kSensorRadius <= sensorY) continue;  // passed
+        const LevelScript* flames = level->getComponent<LevelScript>();
+        Floor f{y, {true, true, true, true}};
+        for (int i = 0; i < 4 && flames; ++i) {
+            const engine::GameObject* flame = flames->gameObjectsFlammes[static_cast<size_t>(i)];
+            f.free[static_cast<size_t>(i)] = !(flame && flame->activeSelf());
+        }
+        floors.push_back(f);
+    }
+    std::sort(floors.begin(), floors.end(),
+              [](const Floor& a, const Floor& b) { return a.y < b.y; });
+    if (floors.size() > kLookAhead) floors.resize(kLookAhead);
+    if (floors.empty()) return std::nullopt;
+
+    auto pathFree = [](const Floor& f, int a, int b) {
+        for (int j = std::min(a, b); j <= std::max(a, b); ++j) {
+            if (!f.free[static_cast<size_t>(j)]) return false;
+        }
+        return true;
+    };
+    const float x = alien->transform().position().x;
+    const int here =
+        std::clamp(static_cast<int>(std::floor((x - kFirstLaneX) / kLaneWidth + 0.5f)), 0, 3);
+    const bool inFirst = floors[0].y + kFireBottom - kSensorRadius < sensorY;
+    // Cheapest sideways travel, with a little weight on the edge lanes (an open end is near).
+    constexpr float kNone = 1e9f;
+    const size_t n = floors.size();
+    std::vector<std::array<float, 4>> cost(n);
+    std::vector<std::array<int, 4>> from(n);
+    for (int l = 0; l < 4; ++l) {
+        const bool ok =
+            floors[0].free[static_cast<size_t>(l)] && (!inFirst || pathFree(floors[0], here, l));
+        cost[0][static_cast<size_t>(l)] =
+            ok ? std::fabs(laneX(l) - x) / kLaneWidth + (l == 0 || l == 3 ? 0.3f : 0.f) : kNone;
+    }
+    for (size_t k = 1; k < n; ++k) {
+        for (int l = 0; l < 4; ++l) {
+            cost[k][static_cast<size_t>(l)] = kNone;
+            if (!floors[k].free[static_cast<size_t>(l)]) continue;
+            for (int p = 0; p < 4; ++p) {
+                const float c = cost[k - 1][static_cast<size_t>(p)];
+                if (c >= kNone || !pathFree(floors[k - 1], p, l)) continue;
+                const float total =
+                    c + static_cast<float>(std::abs(l - p)) + (l == 0 || l == 3 ? 0.3f : 0.f);
+                if (total < cost[k][static_cast<size_t>(l)]) {
+                    cost[k][static_cast<size_t>(l)] = total;
+                    from[k][static_cast<size_t>(l)] = p;
+                }
+            }
+        }
+    }
+    // Walk back from the best last lane to the lanes of the first two floors.
+    size_t last = n - 1;
+    while (last > 0 && *std::min_element(cost[last].begin(), cost[last].end()) >= kNone) --last;
+    int lane = static_cast<int>(std::min_element(cost[last].begin(), cost[last].end()) -
+                                cost[last].begin());
+    if (cost[last][static_cast<size_t>(lane)] >= kNone) return std::nullopt;
+    std::vector<int> lanes(last + 1);
+    for (size_t k = last + 1; k-- > 0;) {
+        lanes[k] = lane;
+        if (k > 0) lane = from[k][static_cast<size_t>(lane)];
+    }
+    // Head for the farthest planned lane whose way from here is open on every floor still to
+    // pass before it: the alien sets off as early as the fire allows.
+    int target = lanes[0];
+    size_t reach = 0;
+    for (size_t k = 1; k < lanes.size(); ++k) {
+        bool open = true;
+        for (size_t i = 0; i < k && open; ++i) open = pathFree(floors[i], here, lanes[k]);
+        if (!open) break;
+        target = lanes[k];
+        reach = k;
+    }
+    // Held in a lane by the fire, wait on its side towards the next lane.
+    lean = 0.f;
+    if (reach + 1 < lanes.size() && lanes[reach + 1] != target) {
+        lean = lanes[reach + 1] > target ? kLean : -kLean;
+    }
+    return target;
+}
+
+void AutopilotScript::describe(engine::Fields& f) const {
+    f.add("mode", static_cast<int>(mode));
+    f.add("levelsScript", levelsScript);
+    f.add("plateformeScript", plateformeScript);
+    f.add("alien", alien);
+    f.add("targetLane", targetLane);
+    f.add("targetX", targetX);
+    f.add("idle", idle);
+    f.add("attractRunning", AttractRunning());
+    f.add("fingerDown", fingerDown);
+    f.add("commandedTilt", commandedTilt);
+}

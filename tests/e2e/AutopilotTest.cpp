@@ -1,0 +1,88 @@
+// The game playing itself through the real input: on request, run after run, and as the start
+// screen's attract run, which leaves the player's state and file as they were.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "e2e/Driver.h"
+
+namespace {
+
+using nlohmann::json;
+
+const char* kSave =
+    R"({"bestScore": 5, "quelAlien": 0, "privacyPolicyAccepted": true, "rateCount": 1})";
+
+std::string savePath(const Driver& d) {
+    return d.dataDir() + "/data/com.vostel.glowcrater.txt";
+}
+
+std::string fileText(const std::string& path) {
+    std::ifstream in(path);
+    std::stringstream ss;
+    ss << in.rdbuf();
+    return ss.str();
+}
+
+void writeSave(const Driver& d) {
+    std::filesystem::create_directories(d.dataDir() + "/data");
+    std::ofstream(savePath(d)) << kSave;
+}
+
+TEST(AutopilotTest, PlaysPastBothBarriersThroughItsOwnFinger) {
+    Driver d;
+    writeSave(d);
+    const RunResult r = d.run({{{"frame", 5400}, {"dump", "end.json"}}},
+                              {"--autopilot", "--seed", "3", "--frames", "5400"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json dump = d.dump("end.json");
+    // Real runs: the best score is the game's own, and each game over saved it.
+    const int best = fields(dump, "Variables", "Variables")["bestScore"];
+    EXPECT_GE(best, 25);
+    const int saved = json::parse(fileText(savePath(d)))["bestScore"];
+    EXPECT_GT(saved, 5);
+    EXPECT_LE(saved, best);
+    EXPECT_EQ(fields(dump, "Autopilot", "AutopilotScript")["attractRunning"], false);
+}
+
+TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
+    for (bool attract : {true, false}) {
+        SCOPED_TRACE(attract);
+        Driver d;
+        writeSave(d);
+        const std::string before = fileText(savePath(d));
+        std::vector<std::string> args = {"--seed", "5", "--frames", "3100"};
+        if (attract) args.push_back("--attract");
+        const RunResult r = d.run({{{"frame", 1200}, {"dump", "idle.json"}},
+                                   {{"frame", 2000}, {"dump", "attract.json"}},
+                                   {{"frame", 2400}, {"touch", "down"}, {"x", 540}, {"y", 300}},
+                                   {{"frame", 2401}, {"touch", "up"}, {"x", 540}, {"y", 300}},
+                                   {{"frame", 3100}, {"dump", "after.json"}}},
+                                  args);
+        ASSERT_EQ(r.status, 0) << r.output;
+        const json idle = d.dump("idle.json"), during = d.dump("attract.json"),
+                   after = d.dump("after.json");
+        EXPECT_EQ(fields(idle, "GameControler", "GameControler")["gameStarted"], false);
+        EXPECT_EQ(fields(during, "GameControler", "GameControler")["gameStarted"], attract);
+        EXPECT_EQ(fields(during, "GameControler", "GameControler")["attractRun"], attract);
+        if (!attract) {
+            EXPECT_TRUE(object(during, "Autopilot").is_null());  // headless: off unless asked
+            continue;
+        }
+        EXPECT_GT(fields(during, "Variables", "Variables")["score"].get<int>(), 0);
+        // The touch closed the curtain and reloaded the start screen.
+        EXPECT_TRUE(logHas(after, "info", "attract run ends"));
+        EXPECT_EQ(fields(after, "GameControler", "GameControler")["gameStarted"], false);
+        EXPECT_EQ(fields(after, "GameControler", "GameControler")["attractRun"], false);
+        const json& v = fields(after, "Variables", "Variables");
+        EXPECT_EQ(v["bestScore"], 5);
+        EXPECT_EQ(v["rateCount"], 1);
+        EXPECT_EQ(v["score"], 0);
+        EXPECT_EQ(fileText(savePath(d)), before);
+    }
+}
+
+}  // namespace

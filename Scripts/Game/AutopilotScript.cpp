@@ -52,6 +52,11 @@ struct AttractRun {
     bool ending = false;  // touched: the curtain closes, the reload gives the state back
     std::optional<Variables::Snapshot> saved;
 };
+long& floorsPlayed() {
+    static long played = 0;
+    return played;
+}
+
 AttractRun& attractRun() {
     static AttractRun run;
     return run;
@@ -173,13 +178,9 @@ void AutopilotScript::play() {
         return;
     }
     if (!alien || !plateformeScript) return;
+    countFloors();
 
     if (const auto lane = planLane()) {
-        if (levelsScript && targetLane >= 0 && levelsScript->etage % kReportEvery == 0 &&
-            reported != levelsScript->etage) {
-            reported = levelsScript->etage;
-            engine::Log::info("autopilot: floor " + std::to_string(reported));
-        }
         targetLane = *lane;
         // In an edge lane keep clear of the open end, inside the lane all the same.
         targetX = std::clamp(laneX(*lane) + lean, -kEdgeTarget, kEdgeTarget);
@@ -191,6 +192,21 @@ void AutopilotScript::play() {
     const float wanted =
         std::clamp(kTiltPerUnit * (x - targetX) + kTiltPerSpeed * v, -kMaxTilt, kMaxTilt);
     steer(wanted);
+}
+
+void AutopilotScript::countFloors() {
+    if (!levelsScript) return;
+    // Floors scored in this run, added to those of the runs before it.
+    const int etage = levelsScript->etage;
+    if (lastEtage >= 0 && etage > lastEtage) {
+        long& played = floorsPlayed();
+        for (int f = lastEtage; f < etage; ++f) {
+            if (++played % kReportEvery == 0) {
+                engine::Log::info("autopilot: " + std::to_string(played) + " floors played");
+            }
+        }
+    }
+    lastEtage = etage;
 }
 
 void AutopilotScript::steer(float wantedTilt) {

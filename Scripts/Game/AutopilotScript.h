@@ -52,6 +52,7 @@ public:
 private:
     void play();
     void steer(float wantedTilt);
+    void countFloors();
     bool realTouch() const;
     void beginAttract();
     void endAttract();
@@ -63,7 +64,7 @@ private:
     float idle = 0.f;
     float overTime = 0.f;
     bool fingerDown = false;
-    int reported = -1;  // the latest floor told to the log
+    int lastEtage = -1;  // the generator's floor at the previous frame
     engine::Vec2 finger{};
     float commandedTilt = 0.f;
     float lean = 0.f;  // off the lane centre, towards the lane after it

@@ -21,7 +21,13 @@ public:
     static std::optional<T> loadData(const std::string& dataFileName) {
         const auto text = readText(dataFileName);
         if (!text) return std::nullopt;
-        const auto j = nlohmann::ordered_json::parse(*text, nullptr, false);
+        return parseData<T>(*text, dataFileName);
+    }
+
+    // The record a file's text holds; none when it is damaged (with warnings).
+    template <class T>
+    static std::optional<T> parseData(const std::string& text, const std::string& dataFileName) {
+        const auto j = nlohmann::ordered_json::parse(text, nullptr, false);
         if (j.is_discarded() || !j.is_object()) {
             damaged(dataFileName, "the file is not a JSON object");
             return std::nullopt;

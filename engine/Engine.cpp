@@ -170,6 +170,7 @@ void Engine::clickButtons() {
         if (it == pressed_.end()) continue;
         Button* down = it->button;
         pressed_.erase(it);
+        if (p.kind == PointerPress::Kind::Cancel) continue;
         Button* up = buttonAt(p.position);
         if (up && up == down && up->onClick) up->onClick();
     }

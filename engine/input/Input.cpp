@@ -34,7 +34,9 @@ void Input::applyTouch(const RawInput& e) {
                 f->pos = e.position;
                 (e.kind == RawKind::TouchUp ? f->ended : f->canceled) = true;
             }
-            presses_.push_back({PointerPress::Kind::Up, e.fingerId, e.position});
+            presses_.push_back(
+                {e.kind == RawKind::TouchUp ? PointerPress::Kind::Up : PointerPress::Kind::Cancel,
+                 e.fingerId, e.position});
             break;
         default:
             break;
@@ -52,7 +54,22 @@ void Input::beginFrame() {
     presses_.clear();
     mouseDown_ = mouseUp_ = back_ = false;
 
-    for (const RawInput& e : queue_) {
+    // A finger that goes down and up between two frames is seen down in this frame and up in
+    // the next, so that behaviours reading the touch list see its Began; the events from its
+    // lift on wait for the next frame, in their order.
+    std::vector<RawInput> later;
+    for (std::size_t i = 0; i < queue_.size(); ++i) {
+        const RawInput& e = queue_[i];
+        const bool lift = e.kind == RawKind::TouchUp || e.kind == RawKind::TouchCancel ||
+                          e.kind == RawKind::MouseUp;
+        if (lift) {
+            const int id = e.kind == RawKind::MouseUp ? kMouseFingerId : e.fingerId;
+            const Finger* f = find(id);
+            if (f && f->began) {
+                later.assign(queue_.begin() + static_cast<std::ptrdiff_t>(i), queue_.end());
+                break;
+            }
+        }
         switch (e.kind) {
             case RawKind::TouchDown:
             case RawKind::TouchMove:
@@ -81,7 +98,7 @@ void Input::beginFrame() {
                 break;
         }
     }
-    queue_.clear();
+    queue_ = std::move(later);
 
     for (const auto& f : fingers_) {
         Touch t;
@@ -107,7 +124,7 @@ void Input::cancelAll() {
     for (auto& f : fingers_) {
         if (f.ended || f.canceled) continue;
         f.canceled = true;
-        presses_.push_back({PointerPress::Kind::Up, f.id, f.pos});
+        presses_.push_back({PointerPress::Kind::Cancel, f.id, f.pos});
     }
     for (auto& t : touches_) {
         if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;

@@ -40,8 +40,8 @@ struct RawInput {
 
 // A press that began and ended in this frame's events, for the button layer.
 struct PointerPress {
-    enum class Kind { Down, Up } kind;
-    int pointer;  // finger id, or kMousePointer
+    enum class Kind { Down, Up, Cancel } kind;  // a cancelled press never clicks
+    int pointer;                                // finger id, or kMousePointer
     Vec2 position;
 };
 

@@ -71,6 +71,7 @@ TEST(InputTest, CancelAllEndsHeldFingersAndTheMouseThisFrame) {
     in.push({RawKind::TouchDown, 3, {10.f, 20.f}});
     in.push({RawKind::MouseDown, 0, {5.f, 6.f}});
     in.push({RawKind::TouchDown, 4, {1.f, 1.f}});
+    in.beginFrame();
     in.push({RawKind::TouchUp, 4, {1.f, 1.f}});
     in.beginFrame();
     in.cancelAll();
@@ -79,13 +80,43 @@ TEST(InputTest, CancelAllEndsHeldFingersAndTheMouseThisFrame) {
     EXPECT_EQ(in.touch(1).phase, TouchPhase::Canceled);  // the mouse's finger
     EXPECT_EQ(in.touch(2).phase, TouchPhase::Ended);     // a lift already reported stays one
     EXPECT_FALSE(in.mouseButton());
-    // The button layer hears each held one lift.
-    int ups = 0;
-    for (const auto& p : in.presses()) ups += p.kind == engine::PointerPress::Kind::Up;
-    EXPECT_EQ(ups, 3);
+    // The button layer hears the real lift as a lift and the two held ones as cancels.
+    int ups = 0, cancels = 0;
+    for (const auto& p : in.presses()) {
+        ups += p.kind == engine::PointerPress::Kind::Up;
+        cancels += p.kind == engine::PointerPress::Kind::Cancel;
+    }
+    EXPECT_EQ(ups, 1);
+    EXPECT_EQ(cancels, 2);
     in.push({RawKind::TouchMove, 3, {50.f, 20.f}});
     in.beginFrame();
     EXPECT_EQ(in.touchCount(), 0);  // late events of a cancelled finger are nobody's
+}
+
+TEST(InputTest, ADownAndUpBetweenTwoFramesIsSeenBeganThenEnded) {
+    struct Case {
+        RawKind down, up;
+        int id;
+    };
+    for (const Case c :
+         {Case{RawKind::TouchDown, RawKind::TouchUp, 7},
+          Case{RawKind::MouseDown, RawKind::MouseUp, engine::Input::kMouseFingerId}}) {
+        engine::Input in;
+        in.push({c.down, 7, {10.f, 20.f}});
+        in.push({c.up, 7, {12.f, 20.f}});
+        in.push({RawKind::TouchDown, 8, {30.f, 30.f}});  // after the lift: waits with it
+        in.beginFrame();
+        ASSERT_EQ(in.touchCount(), 1);
+        EXPECT_EQ(in.touch(0).fingerId, c.id);
+        EXPECT_EQ(in.touch(0).phase, TouchPhase::Began);
+        in.beginFrame();
+        ASSERT_EQ(in.touchCount(), 2);
+        EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+        EXPECT_EQ(in.touch(0).position.x, 12.f);
+        EXPECT_EQ(in.touch(1).phase, TouchPhase::Began);
+        in.beginFrame();
+        EXPECT_EQ(in.touchCount(), 1);
+    }
 }
 
 struct ButtonTest : ::testing::Test {
@@ -132,6 +163,25 @@ TEST_F(ButtonTest, PressAndReleaseOnTheSameTopmostButtonClicks) {
     EXPECT_EQ(lowClicks, 0);
     tap(px(-5.f, 0.f), px(-5.f, 0.f));
     EXPECT_EQ(lowClicks, 1);
+}
+
+TEST_F(ButtonTest, AQuickTapClicksOnceAndACancelledPressNever) {
+    e.input().push({RawKind::TouchDown, 1, px(6.f, 0.f)});
+    e.input().push({RawKind::TouchUp, 1, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(highClicks, 1);
+
+    e.input().push({RawKind::TouchDown, 2, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    e.input().cancelAll();  // the app paused with the finger on the button
+    e.frame(1.f / 60.f);
+    e.input().push({RawKind::TouchCancel, 3, px(6.f, 0.f)});
+    e.input().push({RawKind::TouchDown, 4, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    e.input().push({RawKind::TouchCancel, 4, px(6.f, 0.f)});
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(highClicks, 1);
 }
 
 TEST_F(ButtonTest, ReleaseElsewhereOrHiddenButtonDoesNothing) {

@@ -20,7 +20,7 @@ class AssetFolder {
 public:
     AssetFolder()
         : dir_(std::filesystem::path(::testing::TempDir()) /
-               ("render-assets-" +
+               ("render-assets-" + std::to_string(::getpid()) + "-" +
                 std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()))) {
         std::filesystem::remove_all(dir_);
         std::filesystem::create_directories(dir_ / "images");

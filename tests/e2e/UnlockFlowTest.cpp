@@ -67,7 +67,9 @@ TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreRe
     for (int n = 0; n < 3; ++n) {
         const json free = d.dump("free" + std::to_string(n) + ".json");
         EXPECT_EQ(unlockedIn(free), n + 2);
-        if (n < 2) EXPECT_EQ(object(free, "CanvasBandes/CombienFreeAliens")["text"], counts[n]);
+        if (n < 2) {
+            EXPECT_EQ(object(free, "CanvasBandes/CombienFreeAliens")["text"], counts[n]);
+        }
         EXPECT_FALSE(logHas(free, "info", "Rewarded ad recorded an impression."));
     }
     const json paid = d.dump("free2.json");

@@ -1,6 +1,5 @@
 #include "Scenes/Assets.h"
 
-#include <cstdlib>
 #include <map>
 
 #include "Scripts/General/Variables.h"
@@ -8,10 +7,19 @@
 #include "engine/render/SpriteLibrary.h"
 
 namespace Scenes {
+namespace {
+std::string& chosenDir() {
+    static std::string dir;
+    return dir;
+}
+}  // namespace
 
 std::string assetDir() {
-    if (const char* env = std::getenv("GLOWCRATER_ASSETS"); env && *env) return env;
-    return GLOWCRATER_ASSET_DIR;
+    return chosenDir();
+}
+
+void setAssetDir(const std::string& dir) {
+    chosenDir() = dir;
 }
 
 void chooseArtDensity(int screenWidth, int screenHeight) {

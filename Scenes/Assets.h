@@ -11,11 +11,12 @@ class Sprite;
 
 namespace Scenes {
 
-// The asset folder: $GLOWCRATER_ASSETS when set, else the build's own.
+// The asset folder the game draws from (app::findAssetDir picks it at start-up).
 std::string assetDir();
 // Points the sprite library at the asset folder and at the pictures' density that this screen
 // needs: its pixels per world unit once the game fits its world to it.
 void chooseArtDensity(int screenWidth, int screenHeight);
+void setAssetDir(const std::string& dir);
 // The picture of this name (null, with a warning, when missing).
 const engine::Sprite* sprite(const std::string& name);
 // The sound <assetDir>/sounds/<name>.wav, loaded once per process (null when missing).

@@ -69,7 +69,8 @@ json dumpState(engine::Engine& engine) {
             {"time", engine.time().time},
             {"scene", current ? current->name() : ""},
             {"objects", objects},
-            {"log", log}};
+            {"log", log},
+            {"logDropped", engine::Log::dropped()}};
 }
 
 bool writeDump(engine::Engine& engine, const std::string& path) {

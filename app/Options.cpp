@@ -31,9 +31,22 @@ const char* usage() {
            "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
            "                      offline\n"
            "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
-           "  --autopilot         the game plays itself, run after run\n"
-           "  --attract           headless: play by itself after 20 s idle on the start screen\n"
-           "  --help              this text\n";
+           "  --autopilot         the game plays itself, run after run
+"
+           "  --attract           headless: play by itself after 20 s idle on the start screen
+"
+           "  --version           print the version and stop
+"
+           "  --help              this text
+"
+           "
+"
+           "The pictures, sounds and font are looked for beside the executable (assets/), then
+"
+           "in ../share/glowcrater; the environment variable GLOWCRATER_ASSETS names another
+"
+           "folder.
+";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
@@ -59,6 +72,8 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             o.development = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
+        } else if (a == "--version") {
+            o.version = true;
         } else if (a == "--frames") {
             long n = 0;
             if (!value(v) || !parseNumber(v, n) || n < 0 || n > kMaxFrame) {

@@ -26,6 +26,7 @@ struct Options {
     bool autopilot = false;    // the game plays itself
     bool attract = false;      // headless: the start screen's attract run (always on in a window)
     bool help = false;
+    bool version = false;
 };
 
 // Parses argv; on a bad option returns nullopt and sets error.

@@ -8,6 +8,7 @@
 #include "app/FramePacer.h"
 #include "app/Run.h"
 #include "app/Setup.h"
+#include "app/WindowIcon.h"
 #include "engine/core/Log.h"
 #include "engine/render/SceneRenderer.h"
 
@@ -130,6 +131,7 @@ int runWindowed(const Options& options) {
         SDL_Quit();
         return 1;
     }
+    setWindowIcon(window);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {

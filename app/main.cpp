@@ -1,5 +1,7 @@
 #include <cstdio>
 
+#include "Scenes/Assets.h"
+#include "app/AssetFolder.h"
 #include "app/Options.h"
 #include "app/Run.h"
 
@@ -14,5 +16,20 @@ int main(int argc, char** argv) {
         std::fputs(app::usage(), stdout);
         return 0;
     }
+    if (options->version) {
+        std::puts("glowcrater " GLOWCRATER_VERSION);
+        return 0;
+    }
+    // Without its pictures, sounds and font the game would run blank: stop at once instead.
+    std::string tried;
+    const auto assets = app::findAssetDir(tried);
+    if (!assets) {
+        std::fprintf(stderr,
+                     "glowcrater: cannot find the game's pictures, sounds and font (looked in "
+                     "%s); set GLOWCRATER_ASSETS to the folder holding them\n",
+                     tried.c_str());
+        return 1;
+    }
+    Scenes::setAssetDir(*assets);
     return options->headless ? app::runHeadless(*options) : app::runWindowed(*options);
 }

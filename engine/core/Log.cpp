@@ -4,9 +4,13 @@
 
 namespace engine {
 namespace {
-std::vector<LogLine>& store() {
-    static std::vector<LogLine> lines;
-    return lines;
+struct Store {
+    std::vector<LogLine> lines;
+    std::size_t dropped = 0;
+};
+Store& store() {
+    static Store s;
+    return s;
 }
 bool& echo() {
     static bool on = true;
@@ -25,7 +29,15 @@ void Log::error(std::string_view text) {
 }
 
 void Log::write(LogLevel level, std::string_view text) {
-    store().push_back({level, std::string(text)});
+    auto& s = store();
+    // Dropped a quarter at a time, so that a long play keeps its newest lines without moving
+    // the whole log at every line.
+    if (s.lines.size() >= kKeptLines + kKeptLines / 4) {
+        const std::size_t drop = s.lines.size() - kKeptLines;
+        s.lines.erase(s.lines.begin(), s.lines.begin() + static_cast<std::ptrdiff_t>(drop));
+        s.dropped += drop;
+    }
+    s.lines.push_back({level, std::string(text)});
     if (echo()) {
         std::fprintf(stderr, "[%s] %.*s\n", levelName(level), static_cast<int>(text.size()),
                      text.data());
@@ -33,17 +45,21 @@ void Log::write(LogLevel level, std::string_view text) {
 }
 
 const std::vector<LogLine>& Log::lines() {
-    return store();
+    return store().lines;
+}
+std::size_t Log::dropped() {
+    return store().dropped;
 }
 void Log::clear() {
-    store().clear();
+    store().lines.clear();
+    store().dropped = 0;
 }
 void Log::setEcho(bool on) {
     echo() = on;
 }
 
 bool Log::contains(LogLevel level, std::string_view fragment) {
-    for (const auto& line : store()) {
+    for (const auto& line : store().lines) {
         if (line.level == level && line.text.find(fragment) != std::string::npos) return true;
     }
     return false;

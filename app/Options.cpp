@@ -31,22 +31,14 @@ const char* usage() {
            "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
            "                      offline\n"
            "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
-           "  --autopilot         the game plays itself, run after run
-"
-           "  --attract           headless: play by itself after 20 s idle on the start screen
-"
-           "  --version           print the version and stop
-"
-           "  --help              this text
-"
-           "
-"
-           "The pictures, sounds and font are looked for beside the executable (assets/), then
-"
-           "in ../share/glowcrater; the environment variable GLOWCRATER_ASSETS names another
-"
-           "folder.
-";
+           "  --autopilot         the game plays itself, run after run\n"
+           "  --attract           headless: play by itself after 20 s idle on the start screen\n"
+           "  --version           print the version and stop\n"
+           "  --help              this text\n"
+           "\n"
+           "The pictures, sounds and font are looked for beside the executable (assets/), then\n"
+           "in ../share/glowcrater; the environment variable GLOWCRATER_ASSETS names another\n"
+           "folder.\n";
 }
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {

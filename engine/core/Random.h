@@ -12,6 +12,8 @@ public:
     // Uniform float from a to b, both included.
     static float Range(float a, float b);
     static void seed(std::uint32_t s);
+    // Uniform integer from 0 to n - 1 (0 when n <= 1), the same on every standard library.
+    static std::uint32_t below(std::uint32_t n);
 };
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
+#include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
@@ -65,6 +67,35 @@ TEST(RandomTest, SeedRepeatsTheSequence) {
     const int a = engine::Random::Range(0, 1000000);
     engine::Random::seed(42);
     EXPECT_EQ(engine::Random::Range(0, 1000000), a);
+}
+
+// Known sequences, worked out by hand from mt19937's published output (seed 42 starts
+// 1608637542, 3421126067, 4083286876, 787846414): a seed must replay these on every standard
+// library, so a change of reduction or generator shows here.
+TEST(RandomTest, SeededDrawsFollowKnownSequences) {
+    engine::Random::seed(42);
+    std::vector<std::uint32_t> tens;
+    for (int i = 0; i < 8; ++i) tens.push_back(engine::Random::below(10));
+    EXPECT_EQ(tens, (std::vector<std::uint32_t>{2, 7, 6, 4, 6, 5, 0, 4}));
+
+    // Past the last whole multiple of the range a draw is thrown back: the second and third
+    // outputs are too big for a range of 2^31 + 1.
+    engine::Random::seed(42);
+    std::vector<std::uint32_t> wide;
+    for (int i = 0; i < 3; ++i) wide.push_back(engine::Random::below((1u << 31) + 1));
+    EXPECT_EQ(wide, (std::vector<std::uint32_t>{1608637542, 787846414, 670094950}));
+
+    engine::Random::seed(7);
+    std::vector<int> signedInts;
+    for (int i = 0; i < 6; ++i) signedInts.push_back(engine::Random::Range(-50, 50));
+    EXPECT_EQ(signedInts, (std::vector<int>{-35, 42, -29, 36, 33, -3}));
+
+    // Floats sit on a closed grid of 2^24 steps.
+    engine::Random::seed(2024);
+    EXPECT_FLOAT_EQ(engine::Random::Range(0.f, 16777216.f), 8920562.f);
+    EXPECT_FLOAT_EQ(engine::Random::Range(0.f, 1.f), 13946169.f / 16777216.f);
+    EXPECT_EQ(engine::Random::below(1), 0u);
+    EXPECT_EQ(engine::Random::below(0), 0u);
 }
 
 TEST(SmoothDampTest, ReachesWithoutOvershootFromEitherSide) {

@@ -1,6 +1,7 @@
 #include "Scenes/Assets.h"
 
 #include <map>
+#include <vector>
 
 #include "Scripts/General/Variables.h"
 #include "engine/audio/AudioClip.h"
@@ -41,6 +42,19 @@ std::shared_ptr<engine::AudioClip> sound(const std::string& name) {
     auto it = cache.find(name);
     if (it != cache.end()) return it->second;
     auto clip = engine::AudioClip::loadWav(assetDir() + "/sounds/" + name + ".wav");
+    cache[name] = clip;
+    return clip;
+}
+
+std::shared_ptr<engine::AudioClip> streamedSound(const std::string& name, int layers) {
+    static std::map<std::string, std::shared_ptr<engine::AudioClip>> cache;
+    auto it = cache.find(name);
+    if (it != cache.end()) return it->second;
+    std::vector<std::string> paths;
+    for (int i = 0; i < layers; ++i) {
+        paths.push_back(assetDir() + "/sounds/" + name + std::to_string(i) + ".ogg");
+    }
+    auto clip = engine::AudioClip::openStream(name, paths);
     cache[name] = clip;
     return clip;
 }

@@ -21,5 +21,8 @@ void setAssetDir(const std::string& dir);
 const engine::Sprite* sprite(const std::string& name);
 // The sound <assetDir>/sounds/<name>.wav, loaded once per process (null when missing).
 std::shared_ptr<engine::AudioClip> sound(const std::string& name);
+// The music, streamed from its layers <assetDir>/sounds/<name>0.ogg, 1.ogg, ... (null when
+// one is missing); opened once per process.
+std::shared_ptr<engine::AudioClip> streamedSound(const std::string& name, int layers);
 
 }  // namespace Scenes

@@ -36,7 +36,9 @@ void buildKeptObjects(engine::Scene& scene) {
     auto& musicSource = music.addComponent<engine::AudioSource>();
     musicSource.setLoop(true);
     musicSource.setVolume(1.f);
-    music.addComponent<MusicScript>().music = sound("Music");
+    // Pausing and resuming fade, so that neither cuts the wave.
+    musicSource.setFadeTime(MusicScript::kFondu);
+    music.addComponent<MusicScript>().music = streamedSound("Music", MusicScript::kCouches);
 
     engine::GameObject& sounds = object(scene, nullptr, "Sounds");
     for (int i = 0; i < SoundsScript::kBankSize; ++i) {
@@ -45,7 +47,7 @@ void buildKeptObjects(engine::Scene& scene) {
             .setVolume(0.8f);
     }
     auto& effects = sounds.addComponent<SoundsScript>();
-    for (const char* name : {"Click", "Hurt", "Boom", "Peinture"}) {
+    for (const char* name : {"Click", "Hurt", "Boom", "Peinture", "Point", "PointDix"}) {
         effects.sounds.push_back(sound(name));
     }
 }

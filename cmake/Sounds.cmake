@@ -3,11 +3,15 @@
 file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
 add_executable(soundgen ${SOUNDGEN_SOURCES} ${CMAKE_SOURCE_DIR}/engine/audio/WavWriter.cpp)
 target_include_directories(soundgen PRIVATE ${CMAKE_SOURCE_DIR})
+target_link_libraries(soundgen PRIVATE PkgConfig::VORBISENC)
 
-set(SOUND_NAMES Click Hurt Boom Peinture Music)
+set(SOUND_NAMES Click Hurt Boom Peinture Point PointDix)
 set(SOUND_OUTPUTS)
 foreach(name ${SOUND_NAMES})
   list(APPEND SOUND_OUTPUTS ${GLOWCRATER_ASSET_DIR}/sounds/${name}.wav)
+endforeach()
+foreach(layer 0 1 2)
+  list(APPEND SOUND_OUTPUTS ${GLOWCRATER_ASSET_DIR}/sounds/Music${layer}.ogg)
 endforeach()
 add_custom_command(OUTPUT ${SOUND_OUTPUTS}
   COMMAND soundgen ${GLOWCRATER_ASSET_DIR}/sounds

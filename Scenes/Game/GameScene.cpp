@@ -4,6 +4,7 @@
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/AutopilotScript.h"
+#include "Scripts/Game/ElanScript.h"
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/General/GameCenterScript.h"
@@ -57,6 +58,9 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
             if (pilot.alien) pilot.alienBody = pilot.alien->getComponent<engine::Rigidbody>();
         }
     }
+    auto& elan = object(scene, nullptr, "Elan").addComponent<ElanScript>();
+    elan.gameControler = refs.controler;
+    elan.levelsScript = refs.levelsScript;
 }
 
 }  // namespace Scenes

@@ -60,6 +60,7 @@ void GameControler::AugmenteScore() {
     if (!Variables::instance) return;
     Variables::instance->AugmenteScore();
     if (canvasGameScript) canvasGameScript->ChangeScore(Variables::instance->GetScore());
+    if (SoundsScript::instance) SoundsScript::instance->PlayPoint(Variables::instance->GetScore());
     if (plateformeScript) plateformeScript->CheckBarrieres();
     // An attract run reaches no games service.
     if (gameCenterScript && !attractRun) {

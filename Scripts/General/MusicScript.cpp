@@ -1,5 +1,8 @@
 #include "Scripts/General/MusicScript.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -30,6 +33,21 @@ void MusicScript::onStart() {
     audioSource->play();
 }
 
+void MusicScript::onUpdate() {
+    const float dt = engine().time().deltaTime;
+    for (int i = 1; i < kCouches; ++i) {
+        const float target = std::clamp(elan - static_cast<float>(i - 1), 0.f, 1.f);
+        float& c = couches[static_cast<size_t>(i)];
+        c = c < target ? std::min(target, c + dt / kMonteeCouche)
+                       : std::max(target, c - dt / kDescenteCouche);
+        if (audioSource) audioSource->setLayerVolume(i, c);
+    }
+}
+
+void MusicScript::SetElan(float e) {
+    elan = std::clamp(e, 0.f, static_cast<float>(kCouches - 1));
+}
+
 void MusicScript::onDestroy() {
     if (instance == this) instance = nullptr;
 }
@@ -52,4 +70,6 @@ void MusicScript::describe(engine::Fields& f) const {
     f.add("audioSource", audioSource);
     f.add("music", music ? music->name() : std::string());
     f.add("volume", volume);
+    f.add("elan", elan);
+    f.add("couches", std::vector<float>(couches.begin(), couches.end()));
 }

@@ -71,6 +71,10 @@ void SoundsScript::PlayBoom() {
     playOnFirst("Boom");
 }
 
+void SoundsScript::PlayPoint(int score) {
+    playOnFirst(score > 0 && score % 10 == 0 ? "PointDix" : "Point");
+}
+
 void SoundsScript::PlayPeinture() {
     engine::AudioSource* source = audioSources[static_cast<size_t>(quelleSource)];
     if (source) {

@@ -31,6 +31,8 @@ public:
     void PlayHurt();
     void PlayBoom();
     void PlayPeinture();
+    // The tick of a point: "PointDix" on every tenth, "Point" otherwise; on source 0 at pitch 1.
+    void PlayPoint(int score);
 
     std::vector<std::shared_ptr<engine::AudioClip>> sounds;  // set by the scene
 

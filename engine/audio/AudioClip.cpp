@@ -1,7 +1,9 @@
 #include "engine/audio/AudioClip.h"
 
 #include <SDL.h>
+#include <vorbis/vorbisfile.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 
@@ -14,7 +16,59 @@ AudioClip::AudioClip(std::string name, std::shared_ptr<const std::vector<std::in
     : name_(std::move(name)),
       samples_(std::move(samples)),
       sampleRate_(sampleRate),
-      channels_(channels) {}
+      channels_(channels),
+      frames_(static_cast<long>(samples_->size()) / channels) {}
+
+std::shared_ptr<AudioClip> AudioClip::openStream(std::string name,
+                                                 const std::vector<std::string>& layerPaths) {
+    int rate = 0, channels = 0;
+    long frames = -1, start = 0;
+    for (const std::string& path : layerPaths) {
+        OggVorbis_File file;
+        if (ov_fopen(path.c_str(), &file) != 0) {
+            Log::error("cannot read sound " + path + ": not an Ogg Vorbis file");
+            return nullptr;
+        }
+        const vorbis_info* info = ov_info(&file, -1);
+        const long total = static_cast<long>(ov_pcm_total(&file, -1));
+        const int c = info ? info->channels : 0;
+        const int r = info ? static_cast<int>(info->rate) : 0;
+        long loopStart = 0, length = total;
+        if (vorbis_comment* vc = ov_comment(&file, -1)) {
+            const char* s = vorbis_comment_query(vc, "LOOPSTART", 0);
+            const char* n = vorbis_comment_query(vc, "LOOPLENGTH", 0);
+            if (s && n) {
+                loopStart = std::atol(s);
+                length = std::atol(n);
+            }
+        }
+        ov_clear(&file);
+        if ((c != 1 && c != 2) || r <= 0 || total < 0 || loopStart < 0 || length <= 0 ||
+            loopStart + length > total) {
+            Log::error("sound " + path + ": needs 1 or 2 channels and a known length");
+            return nullptr;
+        }
+        if (frames >= 0 && (c != channels || r != rate || length != frames || loopStart != start)) {
+            Log::error("sound " + path + " differs from the first layer of \"" + name +
+                       "\" in rate, channels or length");
+            return nullptr;
+        }
+        rate = r;
+        channels = c;
+        frames = length;
+        start = loopStart;
+    }
+    if (frames < 0) {
+        Log::error("sound \"" + name + "\" has no layers");
+        return nullptr;
+    }
+    auto clip = std::make_shared<AudioClip>(
+        std::move(name), std::make_shared<const std::vector<std::int16_t>>(), rate, channels);
+    clip->frames_ = frames;
+    clip->streamStart_ = start;
+    clip->streamLayers_ = layerPaths;
+    return clip;
+}
 
 std::shared_ptr<AudioClip> AudioClip::fromSamples(std::string name,
                                                   std::vector<std::int16_t> samples, int sampleRate,

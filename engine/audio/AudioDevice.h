@@ -7,10 +7,12 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace engine {
 
 class AudioClip;
+class AudioSource;
 
 class AudioDevice {
 public:
@@ -37,6 +39,9 @@ public:
 
 protected:
     AudioDevice() = default;
+    // Gives every watched source its turn (refilling a stream, stepping a fade) before the
+    // audio of the time just added to the clock is mixed.
+    void serviceSources();
     double clock_ = 0.0;
 
 private:
@@ -46,6 +51,10 @@ private:
     // The AL buffer holding the clip on this device, uploaded on first use; 0 when silent or
     // when the upload failed. Call with the context bound.
     virtual unsigned buffer(const AudioClip& /*clip*/) { return 0; }
+    // Sources that need serviceSources(); a source leaves the list before it goes away.
+    void watch(AudioSource* source);
+    void unwatch(AudioSource* source);
+    std::vector<AudioSource*> watched_;
 };
 
 }  // namespace engine

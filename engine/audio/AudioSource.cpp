@@ -10,7 +10,9 @@
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
+#include "engine/audio/OggStream.h"
 #include "engine/core/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -50,6 +52,8 @@ void attach(unsigned id, unsigned buffer) {
 }
 }  // namespace
 
+AudioSource::AudioSource() = default;
+
 AudioSource::~AudioSource() {
     release();
 }
@@ -68,6 +72,7 @@ void AudioSource::describe(Fields& f) const {
     f.add("pitch", pitch_);
     f.add("loop", loop_);
     f.add("playing", isPlaying());
+    if (clip_ && clip_->streamed()) f.add("layerVolumes", layerVolumes_);
 }
 
 AudioDevice* AudioSource::device() const {
@@ -122,8 +127,139 @@ bool AudioSource::oneShotPaused(const OneShot& s) const {
 void AudioSource::setClip(std::shared_ptr<AudioClip> clip) {
     if (clip == clip_) return;
     if (bind() && main_) alSourceStop(main_);
+    dropStream();
     mainHead_ = {};
     clip_ = std::move(clip);
+}
+
+void AudioSource::setFadeTime(float seconds) {
+    fadeTime_ = std::max(0.f, seconds);
+}
+
+void AudioSource::setLayerVolume(int layer, float volume) {
+    if (layer < 0) return;
+    if (static_cast<size_t>(layer) >= layerVolumes_.size()) {
+        layerVolumes_.resize(static_cast<size_t>(layer) + 1, 0.f);
+    }
+    layerVolumes_[static_cast<size_t>(layer)] = math::clamp01(volume);
+    if (stream_) stream_->setLayerGain(layer, layerVolumes_[static_cast<size_t>(layer)]);
+}
+
+float AudioSource::layerVolume(int layer) const {
+    if (layer < 0 || static_cast<size_t>(layer) >= layerVolumes_.size()) return 0.f;
+    return layerVolumes_[static_cast<size_t>(layer)];
+}
+
+void AudioSource::setWatched(bool on) {
+    if (on == watched_) return;
+    watched_ = on;
+    if (on) {
+        device()->watch(this);
+    } else if (device_) {
+        device_->unwatch(this);
+    }
+}
+
+void AudioSource::service() {
+    if (!bind() || !main_) {
+        setWatched(false);
+        return;
+    }
+    const double now = clock();
+    const double dt = now - lastService_;
+    lastService_ = now;
+    if (holdNext_) {
+        // The last mix ramped the gain down to 0: holding now cuts nothing audible.
+        holdNext_ = false;
+        if (pausing_) {
+            pausing_ = false;
+            alSourcePause(main_);
+        }
+    }
+    if (fade_ != fadeTarget_) {
+        const float step = fadeTime_ > 0.f ? static_cast<float>(dt) / fadeTime_ : 1.f;
+        fade_ = fade_ < fadeTarget_ ? std::min(fadeTarget_, fade_ + step)
+                                    : std::max(fadeTarget_, fade_ - step);
+        alSourcef(main_, AL_GAIN, volume_ * fade_);
+        if (fade_ == 0.f && pausing_) holdNext_ = true;
+    }
+    if (stream_) refillStream();
+    if (!stream_ && fade_ == fadeTarget_ && !pausing_ && !holdNext_) setWatched(false);
+}
+
+void AudioSource::startStream() {
+    if (!stream_ || attached_ != clip_) {
+        alSourceStop(main_);
+        alSourcei(main_, AL_BUFFER, 0);
+        stream_ = OggStream::open(*clip_);
+        attached_ = clip_;
+        if (!stream_) return;
+        if (streamBuffers_.empty()) {
+            streamBuffers_.resize(kStreamBuffers);
+            alGenBuffers(kStreamBuffers, streamBuffers_.data());
+        }
+    }
+    alSourceStop(main_);
+    alSourcei(main_, AL_BUFFER, 0);
+    // The stream loops itself: a queue set to loop would replay its few buffers.
+    alSourcei(main_, AL_LOOPING, AL_FALSE);
+    stream_->rewind();
+    for (size_t i = 0; i < layerVolumes_.size(); ++i) {
+        stream_->setLayerGain(static_cast<int>(i), layerVolumes_[i]);
+    }
+    streamEnded_ = false;
+    for (unsigned b : streamBuffers_) {
+        if (!fillStreamBuffer(b)) {
+            streamEnded_ = true;
+            break;
+        }
+        alSourceQueueBuffers(main_, 1, &b);
+    }
+    streaming_ = true;
+    lastService_ = clock();
+    setWatched(true);
+    alSourcePlay(main_);
+}
+
+bool AudioSource::fillStreamBuffer(unsigned buffer) {
+    const int ch = stream_->channels();
+    streamScratch_.resize(static_cast<size_t>(kStreamFrames * ch));
+    const long n = stream_->read(streamScratch_.data(), kStreamFrames, loop_);
+    if (n <= 0) return false;
+    alBufferData(buffer, ch == 2 ? AL_FORMAT_STEREO16 : AL_FORMAT_MONO16, streamScratch_.data(),
+                 static_cast<ALsizei>(n * ch * static_cast<long>(sizeof(std::int16_t))),
+                 clip_->sampleRate());
+    return true;
+}
+
+void AudioSource::refillStream() {
+    ALint processed = 0;
+    alGetSourcei(main_, AL_BUFFERS_PROCESSED, &processed);
+    for (; processed > 0 && !streamEnded_; --processed) {
+        ALuint b = 0;
+        alSourceUnqueueBuffers(main_, 1, &b);
+        if (!fillStreamBuffer(b)) {
+            streamEnded_ = true;
+            break;
+        }
+        alSourceQueueBuffers(main_, 1, &b);
+    }
+    // A queue that ran dry (a frame far too slow) stops the source: start it again.
+    ALint queued = 0;
+    alGetSourcei(main_, AL_BUFFERS_QUEUED, &queued);
+    if (streaming_ && !streamEnded_ && queued > 0 && stateOf(main_) == AL_STOPPED) {
+        alSourcePlay(main_);
+    }
+}
+
+void AudioSource::dropStream() {
+    if (stream_ && bind() && main_) {
+        alSourceStop(main_);
+        alSourcei(main_, AL_BUFFER, 0);
+    }
+    if (stream_) attached_.reset();
+    stream_.reset();
+    streaming_ = false;
 }
 
 void AudioSource::setVolume(float volume) {
@@ -133,7 +269,7 @@ void AudioSource::setVolume(float volume) {
 
 void AudioSource::applyGains() {
     if (!bind()) return;
-    if (main_) alSourcef(main_, AL_GAIN, volume_);
+    if (main_) alSourcef(main_, AL_GAIN, volume_ * fade_);
     for (const OneShot& s : oneShots_) alSourcef(s.id, AL_GAIN, volume_ * s.scale);
 }
 
@@ -158,7 +294,8 @@ void AudioSource::setPitch(float pitch) {
 void AudioSource::setLoop(bool loop) {
     if (loop == loop_) return;
     if (bind()) {
-        if (main_) alSourcei(main_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
+        // A stream loops by itself (see startStream).
+        if (main_ && !stream_) alSourcei(main_, AL_LOOPING, loop ? AL_TRUE : AL_FALSE);
     } else if (loop_ && clip_ && clip_->length() > 0.f) {
         // The lap under way plays to its end.
         const double at = std::fmod(positionOf(mainHead_), static_cast<double>(clip_->length()));
@@ -174,8 +311,20 @@ void AudioSource::play() {
         paused_ = false;
         bool resumedClip = false;
         if (live) {
-            resumedClip = stateOf(main_) == AL_PAUSED;
-            if (resumedClip) alSourcePlay(main_);
+            const ALint state = stateOf(main_);
+            resumedClip = state == AL_PAUSED || (pausing_ && state == AL_PLAYING);
+            if (fadeTime_ > 0.f && resumedClip) {
+                // Back in from where the fade out got to.
+                if (state == AL_PAUSED) {
+                    fade_ = 0.f;
+                    alSourcef(main_, AL_GAIN, 0.f);
+                }
+                pausing_ = holdNext_ = false;
+                fadeTarget_ = 1.f;
+                lastService_ = clock();
+                setWatched(true);
+            }
+            if (state == AL_PAUSED) alSourcePlay(main_);
             for (const OneShot& s : oneShots_) {
                 if (stateOf(s.id) == AL_PAUSED) alSourcePlay(s.id);
             }
@@ -191,6 +340,13 @@ void AudioSource::play() {
     if (!clip_) return;
     if (live) {
         if (!ensureMain()) return;
+        pausing_ = holdNext_ = false;
+        fade_ = fadeTarget_ = 1.f;
+        alSourcef(main_, AL_GAIN, volume_);
+        if (clip_->streamed()) {
+            startStream();
+            return;
+        }
         if (attached_ != clip_) {
             attach(main_, device()->buffer(*clip_));
             attached_ = clip_;
@@ -206,7 +362,16 @@ void AudioSource::play() {
 void AudioSource::pause() {
     if (!isPlaying()) return;
     if (bind()) {
-        if (stateOf(main_) == AL_PLAYING) alSourcePause(main_);
+        if (stateOf(main_) == AL_PLAYING) {
+            if (fadeTime_ > 0.f) {
+                pausing_ = true;
+                fadeTarget_ = 0.f;
+                lastService_ = clock();
+                setWatched(true);
+            } else {
+                alSourcePause(main_);
+            }
+        }
         for (const OneShot& s : oneShots_) {
             if (stateOf(s.id) == AL_PLAYING) alSourcePause(s.id);
         }
@@ -226,6 +391,10 @@ void AudioSource::stop() {
     paused_ = false;
     if (bind()) {
         if (main_) alSourceStop(main_);
+        streaming_ = false;
+        pausing_ = holdNext_ = false;
+        fade_ = fadeTarget_ = 1.f;
+        applyGains();
         for (const OneShot& s : oneShots_) alSourceStop(s.id);
     } else {
         mainHead_ = {};
@@ -235,7 +404,7 @@ void AudioSource::stop() {
 
 bool AudioSource::isPlaying() const {
     if (bind()) {
-        if (stateOf(main_) == AL_PLAYING) return true;
+        if (stateOf(main_) == AL_PLAYING && !pausing_) return true;
     } else if (runningOnClock(mainHead_, clip_.get(), loop_)) {
         return true;
     }
@@ -261,6 +430,10 @@ AudioSource::OneShot* AudioSource::freeOneShot(bool live) {
 
 void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale) {
     if (!clip) return;
+    if (clip->streamed()) {
+        Log::warning("\"" + clip->name() + "\" is streamed: not played as a one-shot");
+        return;
+    }
     const bool live = bind();
     OneShot* s = freeOneShot(live);
     if (!s) return;
@@ -281,10 +454,14 @@ void AudioSource::playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale
 }
 
 void AudioSource::release() {
+    setWatched(false);
     if (device_ && device_->live() && device_->bind()) {
         if (main_) {
             alSourceStop(main_);
             alDeleteSources(1, &main_);
+        }
+        if (!streamBuffers_.empty()) {
+            alDeleteBuffers(static_cast<ALsizei>(streamBuffers_.size()), streamBuffers_.data());
         }
         for (const OneShot& s : oneShots_) {
             alSourceStop(s.id);
@@ -292,6 +469,10 @@ void AudioSource::release() {
         }
     }
     main_ = 0;
+    streamBuffers_.clear();
+    stream_.reset();
+    streaming_ = pausing_ = holdNext_ = false;
+    fade_ = fadeTarget_ = 1.f;
     attached_.reset();
     oneShots_.clear();
     mainHead_ = {};

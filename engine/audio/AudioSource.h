@@ -6,7 +6,11 @@
 //
 // Without a live device every call is safe and makes no sound; the source then keeps time by
 // the device's clock, so isPlaying() still tells what would be playing.
+//
+// A streamed clip is decoded a little ahead of what is heard, through a short queue of
+// buffers; its layers play in lockstep, each at its own volume.
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -16,10 +20,11 @@ namespace engine {
 
 class AudioClip;
 class AudioDevice;
+class OggStream;
 
 class AudioSource : public Component {
 public:
-    AudioSource() = default;
+    AudioSource();
     ~AudioSource() override;
 
     const char* typeName() const override { return "AudioSource"; }
@@ -40,10 +45,20 @@ public:
     void setLoop(bool loop);
     bool loop() const { return loop_; }
 
+    // Seconds over which pause() fades the clip out before it holds, and play() fades it back
+    // in when it resumes, so neither steps the waveform; 0 (the default) holds and resumes at
+    // once.
+    void setFadeTime(float seconds);
+    float fadeTime() const { return fadeTime_; }
+    // A streamed clip's layer plays at this volume (0..1) times the source's; layer 0 starts
+    // at 1, the others at 0. A change reaches the ear smoothly, within the queue's length.
+    void setLayerVolume(int layer, float volume);
+    float layerVolume(int layer) const;
+
     // Resumes what pause() held, the clip where it paused; otherwise starts the clip from its
     // beginning.
     void play();
-    // Holds the clip and the one-shots where they are.
+    // Holds the clip and the one-shots where they are (the clip after its fade).
     void pause();
     // Stops the clip and the one-shots; the next play() starts from the beginning.
     void stop();
@@ -53,10 +68,25 @@ public:
 
     // Plays the clip once over whatever this source is playing, at volume * volumeScale
     // (volumeScale may exceed 1). Up to kMaxOneShots overlap; one more replaces the oldest.
+    // Streamed clips are not played as one-shots.
     void playOneShot(std::shared_ptr<AudioClip> clip, float volumeScale = 1.f);
     static constexpr int kMaxOneShots = 8;
 
+    // Frames decoded into each buffer of a stream's queue, and the buffers queued: about half
+    // a second, enough to ride out a slow frame.
+    static constexpr int kStreamFrames = 4096;
+    static constexpr int kStreamBuffers = 6;
+
 private:
+    friend class AudioDevice;
+    // Called by the device before it mixes: steps the fade and refills the stream.
+    void service();
+    void startStream();
+    bool fillStreamBuffer(unsigned buffer);
+    void refillStream();
+    void dropStream();
+    void setWatched(bool on);
+
     // Time kept for a sound when no device mixes: position in the clip at `since` on the
     // device clock, and whether it runs.
     struct Playhead {
@@ -99,6 +129,21 @@ private:
     Playhead mainHead_;
     std::vector<OneShot> oneShots_;
     unsigned long serial_ = 0;
+
+    float fadeTime_ = 0.f;
+    float fade_ = 1.f;  // the clip's gain under its fades
+    float fadeTarget_ = 1.f;
+    bool pausing_ = false;   // fading out towards a hold
+    bool holdNext_ = false;  // faded out: the hold comes at the next service, once it is silent
+    double lastService_ = 0.0;
+    bool watched_ = false;
+
+    std::vector<float> layerVolumes_{1.f};
+    std::unique_ptr<OggStream> stream_;
+    std::vector<unsigned> streamBuffers_;
+    std::vector<std::int16_t> streamScratch_;
+    bool streaming_ = false;  // the stream should sound (playing or held)
+    bool streamEnded_ = false;
 };
 
 }  // namespace engine

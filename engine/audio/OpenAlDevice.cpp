@@ -120,11 +120,15 @@ bool OpenAlDevice::bind() {
 void OpenAlDevice::advance(float seconds) {
     if (!(seconds > 0.f)) return;
     clock_ += seconds;
-    if (!loopback_) return;
+    if (!loopback_) {
+        serviceSources();
+        return;
+    }
     pendingFrames_ += static_cast<double>(seconds) * kLoopbackRate;
     long frames = static_cast<long>(std::floor(pendingFrames_));
     pendingFrames_ -= static_cast<double>(frames);
     while (frames > 0) {
+        serviceSources();  // streams refilled before every piece they feed
         const long n = std::min(frames, kRenderChunk);
         render_(device_, mixBuffer_.data(), static_cast<ALCsizei>(n));
         if (wav_) wav_->append(mixBuffer_.data(), n);

@@ -114,4 +114,43 @@ std::vector<float> peinture() {
     return out;
 }
 
+std::vector<float> point() {
+    auto out = silence(0.09);
+    Phase tone;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = timeOf(i);
+        // A glide up a fifth, from 1175 Hz to 1760 Hz, with an octave to make it sparkle.
+        const double f = 1760.0 - 585.0 * std::exp(-t / 0.012);
+        const double p = tone.advance(f);
+        const double s = sine(p) + 0.25 * sine(2.0 * p);
+        out[i] = static_cast<float>(s * decay(t, 0.002, 0.022));
+    }
+    fadeOut(out, 0.02);
+    normalize(out, 0.45);
+    return out;
+}
+
+std::vector<float> pointDix() {
+    auto out = silence(0.35);
+    Phase a, b, shimmer;
+    for (size_t i = 0; i < out.size(); ++i) {
+        const double t = timeOf(i);
+        // Two quick rising notes, A6 then E7, bell-like, with a shimmer on top.
+        const double f1 = 1760.0 - 440.0 * std::exp(-t / 0.01);
+        const double n1 = (sine(a.advance(f1)) + 0.3 * sine(2.0 * a.value)) * decay(t, 0.002, 0.05);
+        const double t2 = t - 0.06;
+        double n2 = 0.0;
+        if (t2 >= 0.0) {
+            const double f2 = 2637.0 - 500.0 * std::exp(-t2 / 0.01);
+            const double p = b.advance(f2);
+            n2 = (sine(p) + 0.35 * sine(2.0 * p) + 0.15 * sine(3.0 * p)) * decay(t2, 0.002, 0.09);
+            n2 += 0.12 * sine(shimmer.advance(5274.0)) * decay(t2, 0.002, 0.05);
+        }
+        out[i] = static_cast<float>(0.8 * n1 + n2);
+    }
+    fadeOut(out, 0.05);
+    normalize(out, 0.6);
+    return out;
+}
+
 }  // namespace soundgen

@@ -1,7 +1,9 @@
 // Writes the game's sounds, synthesised from scratch, into the folder given:
-//   soundgen OUT_DIR  ->  OUT_DIR/Click.wav, Hurt.wav, Boom.wav, Peinture.wav, Music.wav
-// (16-bit, 48000 Hz; the music in stereo). Fails, writing nothing more, when a sound comes out
-// clipped or the music's loop point jumps.
+//   soundgen OUT_DIR  ->  OUT_DIR/Click.wav, Hurt.wav, Boom.wav, Peinture.wav, Point.wav,
+//                         PointDix.wav (16-bit mono, 48000 Hz) and the music's layers
+//                         Music0.ogg, Music1.ogg, Music2.ogg (Ogg Vorbis, stereo)
+// Fails, writing nothing more, when a sound comes out clipped, the music's loop point jumps,
+// or the music strays from its loudness or its balance for small speakers.
 
 #include <algorithm>
 #include <chrono>
@@ -13,8 +15,10 @@
 #include <vector>
 
 #include "engine/audio/WavWriter.h"
+#include "tools/soundgen/Analysis.h"
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Music.h"
+#include "tools/soundgen/OggWriter.h"
 #include "tools/soundgen/Synth.h"
 
 namespace {
@@ -47,7 +51,7 @@ bool checkLevel(const char* name, const std::vector<float>& samples) {
 
 // Playing the loop again must not step: the jump from the last frame to the first may not be
 // larger than the largest step between neighbouring frames near the end.
-bool checkSeam(const std::vector<float>& stereo) {
+bool checkSeam(const char* name, const std::vector<float>& stereo) {
     const long frames = static_cast<long>(stereo.size() / 2);
     double largest = 0.0, seam = 0.0;
     for (int c = 0; c < 2; ++c) {
@@ -58,12 +62,40 @@ bool checkSeam(const std::vector<float>& stereo) {
         seam = std::max(seam, std::abs(double(stereo[c] - stereo[2 * (frames - 1) + c])));
     }
     if (seam > largest) {
-        std::fprintf(stderr,
-                     "soundgen: the music's loop point jumps by %.4f (steps near it %.4f)\n", seam,
-                     largest);
+        std::fprintf(stderr, "soundgen: %s's loop point jumps by %.4f (steps near it %.4f)\n", name,
+                     seam, largest);
         return false;
     }
     return true;
+}
+
+// Phone speakers hardly play below 300 Hz: the middle of the range must carry as much.
+constexpr double kMaxBandGap = 6.0;  // dB between 300 Hz..3 kHz and below 300 Hz
+constexpr double kMaxMusicPeak = 0.9;
+
+bool checkMusic(const soundgen::MusicLayers& layers) {
+    std::vector<float> sum(layers[0].size(), 0.f);
+    bool ok = true;
+    for (int l = 0; l < soundgen::kMusicLayers; ++l) {
+        const std::string name = "Music" + std::to_string(l);
+        ok = checkSeam(name.c_str(), layers[l]) && ok;
+        for (size_t i = 0; i < sum.size(); ++i) sum[i] += layers[l][i];
+        const double loudness = soundgen::integratedLoudness(sum);
+        const double low = soundgen::bandEnergyDb(sum, 20.0, 300.0);
+        const double mid = soundgen::bandEnergyDb(sum, 300.0, 3000.0);
+        const double p = soundgen::peak(sum);
+        std::printf(
+            "soundgen: layers 0..%d: %.1f LUFS, peak %.1f dBFS, 300 Hz..3 kHz %+.1f dB "
+            "against below 300 Hz (layer %d alone: peak %.1f dBFS)\n",
+            l, loudness, 20.0 * std::log10(p), mid - low, l,
+            20.0 * std::log10(soundgen::peak(layers[l])));
+        if (std::abs(mid - low) > kMaxBandGap || p > kMaxMusicPeak || loudness < -16.5 ||
+            loudness > -12.0) {
+            std::fprintf(stderr, "soundgen: the music is off its level or balance\n");
+            ok = false;
+        }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -82,10 +114,9 @@ int main(int argc, char** argv) {
         const char* name;
         std::vector<float> (*make)();
     };
-    const Effect effects[] = {{"Click", soundgen::click},
-                              {"Hurt", soundgen::hurt},
-                              {"Boom", soundgen::boom},
-                              {"Peinture", soundgen::peinture}};
+    const Effect effects[] = {{"Click", soundgen::click}, {"Hurt", soundgen::hurt},
+                              {"Boom", soundgen::boom},   {"Peinture", soundgen::peinture},
+                              {"Point", soundgen::point}, {"PointDix", soundgen::pointDix}};
     for (const Effect& e : effects) {
         const auto samples = e.make();
         if (!checkLevel(e.name, samples) ||
@@ -93,12 +124,18 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    const auto loop = soundgen::music();
-    if (!checkLevel("Music", loop) || !checkSeam(loop) || !write(dir / "Music.wav", loop, 2)) {
-        return 1;
+    const auto layers = soundgen::music();
+    if (!checkMusic(layers)) return 1;
+    // Quality 0 (about 64 kbit/s a layer) keeps the synth clean and the three files small.
+    for (int l = 0; l < soundgen::kMusicLayers; ++l) {
+        const auto path = dir / ("Music" + std::to_string(l) + ".ogg");
+        if (!soundgen::writeLoopOgg(path.string(), layers[l], 2, 0.f)) {
+            std::fprintf(stderr, "soundgen: cannot write %s\n", path.c_str());
+            return 1;
+        }
     }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("soundgen: 5 sounds in %s (%.2f s)\n", dir.c_str(), seconds);
+    std::printf("soundgen: 9 sounds in %s (%.2f s)\n", dir.c_str(), seconds);
     return 0;
 }

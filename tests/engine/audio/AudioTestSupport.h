@@ -4,6 +4,7 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <filesystem>
@@ -57,6 +58,43 @@ inline double rms(const engine::AudioClip& clip, double t0, double t1) {
         }
     }
     return count ? std::sqrt(sum / count) : 0.0;
+}
+
+// A rendered clip as floats in -1..1, interleaved as it is.
+inline std::vector<float> floats(const engine::AudioClip& clip) {
+    std::vector<float> out(clip.samples().size());
+    for (size_t i = 0; i < out.size(); ++i) out[i] = clip.samples()[i] / 32768.f;
+    return out;
+}
+
+// The peak of the millisecond of sound on either side of the first silence (50 ms or longer)
+// of interleaved stereo after frame `from`: a paused wave cut at full swing clicks there, a
+// faded one is near zero. 1 on a side that has no such silence.
+struct SilenceEdges {
+    double before = 1.0, after = 1.0;
+};
+inline SilenceEdges edgesOfSilence(const std::vector<float>& s, long from) {
+    const long frames = static_cast<long>(s.size() / 2);
+    auto quiet = [&](long f) { return std::abs(s[2 * f]) < 1e-4 && std::abs(s[2 * f + 1]) < 1e-4; };
+    auto peakOf = [&](long a, long b) {
+        double p = 0.0;
+        for (long f = std::max(0L, a); f < std::min(frames, b); ++f) {
+            p = std::max({p, std::abs(double(s[2 * f])), std::abs(double(s[2 * f + 1]))});
+        }
+        return p;
+    };
+    SilenceEdges e;
+    for (long start = from; start < frames;) {
+        long end = start;
+        while (end < frames && quiet(end)) ++end;
+        if (end - start >= 2400) {
+            e.before = peakOf(start - 48, start);
+            if (end < frames) e.after = peakOf(end, end + 48);
+            return e;
+        }
+        start = end + 1;
+    }
+    return e;
 }
 
 }  // namespace audiotest

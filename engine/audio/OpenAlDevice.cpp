@@ -1,9 +1,13 @@
 #include "engine/audio/OpenAlDevice.h"
 
 #include <AL/al.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/AudioClip.h"
@@ -27,6 +31,36 @@ std::string alcErrorText(ALCdevice* device) {
     const ALCchar* text = alcGetString(device, err);
     return text ? text : "unknown error";
 }
+// Without an output device the libraries under OpenAL (ALSA above all) print ten lines on
+// stderr at every launch; our own warning says it in one. Whoever asks OpenAL for its log
+// (ALSOFT_LOGLEVEL) hears everything.
+class QuietStderr {
+public:
+    QuietStderr() {
+        if (std::getenv("ALSOFT_LOGLEVEL")) return;
+        std::fflush(stderr);
+        saved_ = dup(STDERR_FILENO);
+        const int sink = open("/dev/null", O_WRONLY | O_CLOEXEC);
+        if (saved_ < 0 || sink < 0 || dup2(sink, STDERR_FILENO) < 0) {
+            if (sink >= 0) close(sink);
+            if (saved_ >= 0) close(saved_);
+            saved_ = -1;
+            return;
+        }
+        close(sink);
+    }
+    ~QuietStderr() {
+        if (saved_ < 0) return;
+        std::fflush(stderr);
+        dup2(saved_, STDERR_FILENO);
+        close(saved_);
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_ = -1;
+};
 }  // namespace
 
 OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context, bool loopback)
@@ -34,7 +68,11 @@ OpenAlDevice::OpenAlDevice(ALCdevice* device, ALCcontext* context, bool loopback
 
 std::unique_ptr<OpenAlDevice> OpenAlDevice::openSystem(const std::string& outputName,
                                                        std::string& error) {
-    ALCdevice* device = alcOpenDevice(outputName.empty() ? nullptr : outputName.c_str());
+    ALCdevice* device = nullptr;
+    {
+        QuietStderr quiet;
+        device = alcOpenDevice(outputName.empty() ? nullptr : outputName.c_str());
+    }
     if (!device) {
         error = outputName.empty() ? "no audio output device"
                                    : "no audio output device named \"" + outputName + "\"";

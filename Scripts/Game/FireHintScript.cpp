@@ -76,7 +76,11 @@ void FireHintScript::onUpdate() {
         const engine::Vec3 at = text->transform().position();
         text->transform().setPosition({at.x, floor->transform().position().y - kBelowFloor, at.z});
     }
-    if (controler && controler->IsGamePaused()) return;
+    if (controler && controler->IsGamePaused()) {
+        // The words stand above the pause's dimming: hidden while paused, back as they were after.
+        if (text && text->gameObject().activeSelf()) text->gameObject().setActive(false);
+        return;
+    }
     fade(dt);
 }
 

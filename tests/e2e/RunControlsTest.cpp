@@ -130,16 +130,21 @@ void writeSettings(const Driver& d, const json& settings) {
     std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt") << settings.dump();
 }
 
-// A run steered to the left end that burns on a floor of the leftmost lane, with a dump on
-// each frame around the contact; returns the dump of the contact frame.
-json contactFrame(Driver& d) {
-    std::vector<json> script = {
+// With --seed 5 and --dpi 320: a run steered to the left end, which burns on a floor of the
+// leftmost lane soon after frame 236; the fire hint shows at frame 200.
+std::vector<json> steerToTheLeftEnd() {
+    return {
         {{"frame", 70}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 120}},
         {{"frame", 72}, {"touch", "move"}, {"id", 0}, {"x", 440}, {"y", 120}},
         {{"frame", 74}, {"touch", "move"}, {"id", 0}, {"x", 340}, {"y", 120}},
         {{"frame", 76}, {"touch", "up"}, {"id", 0}, {"x", 340}, {"y", 120}},
         {{"frame", 200}, {"dump", "hint.json"}},
     };
+}
+
+// That run with a dump on each frame around the contact; returns the dump of the contact frame.
+json contactFrame(Driver& d) {
+    std::vector<json> script = steerToTheLeftEnd();
     for (int f = 236; f <= 250; ++f) {
         script.push_back({{"frame", f}, {"dump", "f" + std::to_string(f) + ".json"}});
     }
@@ -193,4 +198,23 @@ TEST(RunControlsTest, PassingTheFirstBurningFloorEndsTheHintForGood) {
     EXPECT_EQ(fields(later, "CanvasGame/FireHint", "FireHintScript")["done"], true);
     EXPECT_EQ(readJson(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt")["firePassed"],
               true);
+}
+
+TEST(RunControlsTest, FireHintHidesUnderThePauseAndComesBackAfter) {
+    Driver d;
+    writeSave(d, {{"privacyPolicyAccepted", true}});
+    std::vector<json> script = steerToTheLeftEnd();
+    script.push_back({{"frame", 201}, {"tap", "PauseControlScript.ClickPause"}});
+    script.push_back({{"frame", 204}, {"dump", "paused.json"}});
+    script.push_back({{"frame", 205}, {"tap", "GameControler.EndPause"}});
+    script.push_back({{"frame", 208}, {"dump", "resumed.json"}});
+    const RunResult r = d.run(script, {"--seed", "5", "--dpi", "320"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    ASSERT_TRUE(shown(d.dump("hint.json"), "CanvasGame/FireHint/Words"));
+    const json paused = d.dump("paused.json");
+    ASSERT_TRUE(controler(paused)["gamePaused"]);
+    EXPECT_FALSE(shown(paused, "CanvasGame/FireHint/Words"));
+    const json resumed = d.dump("resumed.json");
+    EXPECT_FALSE(controler(resumed)["gamePaused"]);
+    EXPECT_TRUE(shown(resumed, "CanvasGame/FireHint/Words"));
 }

@@ -1,8 +1,19 @@
 #pragma once
 // The window's clock. Game frames (the behaviours' frame calls) run at the target rate whatever
-// the display does: a display at 60 Hz presents each one, a faster or unsynced one waits for the
-// next, and a stall runs the frames it missed, up to a few, then lets the rest go. Between
-// frames the loop sleeps until the next one is due.
+// the display does, and a stall runs the frames it missed, up to a few, then lets the rest go.
+//
+// Presents follow the display instead: each one draws the objects at the fraction (alpha) of
+// the way from the previous game frame to the newest one that its time stands for, so a 60 Hz
+// display shows each game frame once at alpha 1, a 120 Hz one each game frame twice, halfway
+// and whole, and motion advances evenly at any rate. A game frame therefore runs as soon as the
+// present time passes the newest frame's time, and is shown up to its own time.
+//
+// When presents wait for the display (vsync), each stands for the display's refresh nearest its
+// time, counted from when the last present returned, and a display at a whole multiple of the
+// game rate has its presents drawn onto the game frames' grid (a few frames after a start or a
+// stall, the fractions settle on 1, or on halves at 120 Hz). When presents do not wait, or the
+// display's rate is unknown, the loop presents on a grid of its own, kUnsyncedRate a second,
+// and each present stands for its grid slot.
 
 namespace app {
 
@@ -10,16 +21,48 @@ class FramePacer {
 public:
     // Frames a stall may catch up on before the rest are let go.
     static constexpr int kMaxCatchUp = 5;
+    // Presents a second when the display does not pace them.
+    static constexpr double kUnsyncedRate = 120.0;
 
-    explicit FramePacer(double start) : next_(start) {}
+    // syncedRate: presents a second when presenting waits for the display (its refresh rate);
+    // 0 when it does not wait or the rate is unknown.
+    explicit FramePacer(double start, double syncedRate = 0.0);
 
-    // Game frames to run now, at this many frames a second (0 when the next one is not due).
+    // The time a present made now stands for: the display's refresh nearest now when it paces
+    // presents, else the slot of the loop's own grid it falls in (a wake-up a little early
+    // counts).
+    double presentTime(double now) const;
+    // Game frames to run for a present at this time, at this many frames a second (0 when the
+    // newest frame still covers it).
     int framesDue(double now, int framesPerSecond);
-    // Seconds from now until the next game frame is due (0 when one is due already).
-    double untilNext(double now) const { return next_ > now ? next_ - now : 0.0; }
+    // How far from the previous game frame to the newest one a present at this time draws,
+    // in [0, 1]. On a display locked to the game rate this also nudges the frames' timing onto
+    // the presents, so call it once per present.
+    float alpha(double now);
+
+    // Seconds from now until a game frame is due (0 when one is due already).
+    double untilNext(double now) const;
+    // Seconds from now until the next present may be made, for something that moves (0 just
+    // after a present that waited for the display: it paces the loop).
+    double untilNextPresent(double now, bool justPresented) const;
+    // Marks a present asked for at one time and returned at another.
+    void presented(double asked, double returned);
+
+    // Presents a display at this refresh rate gets for each game frame when locked to the game
+    // rate (a whole multiple of it, within a percent), else 0.
+    static int lockedPresents(double refresh, int framesPerSecond);
 
 private:
-    double next_;
+    double slack() const;
+
+    double start_;
+    double synced_;
+    double present_;  // seconds between presents
+    double period_ = 1.0 / 60.0;
+    double newest_;        // the time the newest game frame stands for
+    double anchor_;        // when the last present returned
+    bool waited_ = false;  // whether it waited for the display
+    int lockSteps_;
 };
 
 }  // namespace app

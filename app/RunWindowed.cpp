@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 
@@ -41,6 +42,18 @@ engine::Vec2 mousePixels(SDL_Window* w, const Output& o, int x, int y) {
     int ww = 1, wh = 1;
     SDL_GetWindowSize(w, &ww, &wh);
     return toPixels(o, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
+}
+
+// Presents a second when presenting waits for the display (its refresh rate), else 0: the pacer
+// then keeps its own rate.
+double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
+        return 0.0;
+    }
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    return mode.refresh_rate;
 }
 
 // Returns whether the window asked to be drawn again (shown, exposed, resized).
@@ -173,16 +186,27 @@ int runWindowed(const Options& options) {
         if (!started) status = kBadCommandLine;
         engine::SceneRenderer drawer;
         drawer.setLayerCaching(true);
+        // Moving things are drawn between game frames on a display faster than the game.
+        engine.poses().setRemembering(true);
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
-        FramePacer pacer(seconds());
+        const double synced = syncedRate(window, renderer);
+        engine::Log::info(synced > 0.0
+                              ? "presents paced by the display at " +
+                                    std::to_string(static_cast<int>(synced)) + " Hz"
+                              : "presents paced at " +
+                                    std::to_string(static_cast<int>(FramePacer::kUnsyncedRate)) +
+                                    " a second");
+        FramePacer pacer(seconds(), synced);
         std::optional<std::uint64_t> shown;  // the look last presented
+        float shownAlpha = 1.f;              // the fraction it was looked at
         bool redraw = true;
         long frame = 0, presented = 0;
         bool running = started;
         while (running) {
             redraw = pumpEvents(window, engine, output) || redraw;
-            const int due = pacer.framesDue(seconds(), engine.time().targetFrameRate);
+            const double now = pacer.presentTime(seconds());
+            const int due = pacer.framesDue(now, engine.time().targetFrameRate);
             for (int i = 0; i < due && running; ++i) {
                 if (options.frames && frame >= *options.frames) {
                     running = false;
@@ -197,9 +221,13 @@ int runWindowed(const Options& options) {
                 engine.frame(1.f / std::max(1, engine.time().targetFrameRate));
                 if (engine.quitRequested()) running = false;
             }
-            if (running && due > 0) {
+            // Nothing moved between the last two game frames: every fraction draws the same.
+            const float alpha = engine.poses().moving() ? pacer.alpha(now) : 1.f;
+            bool justPresented = false;
+            if (running && (due > 0 || redraw || alpha != shownAlpha)) {
+                shownAlpha = alpha;
                 // A frame that shows what the window already shows is neither drawn nor presented.
-                const auto look = drawer.look(engine);
+                const auto look = drawer.look(engine, alpha);
                 if (redraw || !look || look != shown) {
                     // Bars, if any, stay black; the game draws in its band.
                     const SDL_Rect band{output.area.x, output.area.y, output.area.width,
@@ -208,18 +236,26 @@ int runWindowed(const Options& options) {
                     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                     SDL_RenderClear(renderer);
                     SDL_RenderSetViewport(renderer, &band);
-                    drawer.draw(engine, renderer);
+                    drawer.draw(engine, renderer, alpha);
+                    const double asked = seconds();
                     SDL_RenderPresent(renderer);
+                    pacer.presented(asked, seconds());
+                    justPresented = true;
                     ++presented;
                     shown = look;
                     redraw = false;
                 }
             }
             if (running) {
-                const double wait = pacer.untilNext(seconds());
-                // Wakes for input at once, else when the next game frame is due.
+                const double at = seconds();
+                double wait = pacer.untilNext(at);
+                // Drawn short of the newest game frame: the next present comes closer to it.
+                if (shownAlpha < 1.f) {
+                    wait = std::min(wait, pacer.untilNextPresent(at, justPresented));
+                }
+                // Wakes for input at once, else when the next frame or present is due.
                 if (wait > 0.0005 &&
-                    SDL_WaitEventTimeout(nullptr, static_cast<int>(wait * 1000.0))) {
+                    SDL_WaitEventTimeout(nullptr, static_cast<int>(std::ceil(wait * 1000.0)))) {
                     continue;
                 }
             }

@@ -77,6 +77,7 @@ void Engine::frame(float frameTime) {
     if (scene) scene->flushDestroyed();
     if (scenes_.applyPendingLoad()) time_.timeSinceLevelLoad = 0.0;
     if (scenes_.loadCount() != loadsBefore) pressed_.clear();
+    poses_.capture(scenes_, mainCamera());
 
     audio_->advance(frameTime);
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The engine: time, input, screen, audio, platform and scenes, and the frame that ties them:
 //   input -> pending starts -> fixed steps (behaviours, physics, trigger contacts)
-//   -> pending starts -> button clicks -> frame calls -> destruction and scene loads.
-// Rendering is the caller's: the main loop draws after each frame.
+//   -> pending starts -> button clicks -> frame calls -> destruction and scene loads
+//   -> the drawn poses noted (when remembering).
+// Rendering is the caller's: the main loop draws after each frame, or between the last two.
 
 #include <functional>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
+#include "engine/render/DrawnPoses.h"
 
 namespace engine {
 
@@ -42,6 +44,9 @@ public:
     Screen& screen() { return screen_; }
     AudioDevice& audio() { return *audio_; }
     Platform& platform() { return platform_; }
+    // The drawn poses of the last two frames, for drawing between them (off unless asked for).
+    DrawnPoses& poses() { return poses_; }
+    const DrawnPoses& poses() const { return poses_; }
     SceneManager& scenes() { return scenes_; }
     const EngineConfig& config() const { return config_; }
 
@@ -85,6 +90,7 @@ private:
     Input input_;
     Screen screen_;
     Platform platform_;
+    DrawnPoses poses_;
     std::unique_ptr<AudioDevice> audio_;
     SceneManager scenes_;
     bool appPaused_ = false;

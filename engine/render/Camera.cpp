@@ -26,8 +26,11 @@ Vec3 Camera::screenToWorld(Vec2 px) const {
 }
 
 Vec2 Camera::worldToScreen(Vec3 w) const {
+    return worldToScreen(w, transform().position());
+}
+
+Vec2 Camera::worldToScreen(Vec3 w, Vec3 c) const {
     const float ppu = pixelsPerUnit();
-    const Vec3 c = transform().position();
     return {(w.x - c.x) * ppu + screen().width * 0.5f, (w.y - c.y) * ppu + screen().height * 0.5f};
 }
 

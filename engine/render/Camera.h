@@ -20,6 +20,8 @@ public:
     // Pixels (origin bottom-left) to world, at the camera's plane, and back.
     Vec3 screenToWorld(Vec2 pixels) const;
     Vec2 worldToScreen(Vec3 world) const;
+    // The same, seen from another camera position (the camera as drawn between game frames).
+    Vec2 worldToScreen(Vec3 world, Vec3 eye) const;
     float pixelsPerUnit() const;
     float halfWidth() const;
 

@@ -32,7 +32,7 @@ float DrawContext::pixelsPerUnitY() const {
 }
 
 SDL_FPoint DrawContext::toOutput(Vec3 world) const {
-    const Vec2 p = camera->worldToScreen(world);
+    const Vec2 p = eye ? camera->worldToScreen(world, *eye) : camera->worldToScreen(world);
     return {p.x * outputScaleX, static_cast<float>(outputHeight) - p.y * outputScaleY};
 }
 

@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "engine/core/Math.h"
 
@@ -21,6 +22,8 @@ struct DrawContext {
     float outputScaleX = 1.f;
     float outputScaleY = 1.f;
     int outputHeight = 0;
+    // Where the camera is drawn from, when not where its transform is (between game frames).
+    std::optional<Vec3> eye;
 
     // Output pixels per world unit, across and up.
     float pixelsPerUnitX() const;

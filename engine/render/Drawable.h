@@ -4,6 +4,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "engine/render/Pose.h"
 
 namespace engine {
 
@@ -12,8 +13,9 @@ class LookHash;
 
 class Drawable : public Component {
 public:
-    // position: where the object's drawing lands in the world (see drawnPosition()).
-    virtual void draw(const DrawContext& context, Vec3 position) const = 0;
+    // pose: where the object's drawing lands in the world (see drawnPosition()), turned and
+    // scaled as drawn; between game frames it lies between the transform's last two poses.
+    virtual void draw(const DrawContext& context, const Pose& pose) const = 0;
 
     // Outside any canvas, world sprites sort by their own order; UI elements sort after the
     // world sprites of their order.

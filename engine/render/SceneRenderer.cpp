@@ -20,10 +20,9 @@ namespace engine {
 
 struct DrawnItem {
     const Drawable* drawable;
-    Vec3 position;
+    Pose pose;
     int order;
     int layer;  // 0: world sprite, 1: canvas element
-    const Transform* transform;
 };
 
 namespace {
@@ -34,8 +33,9 @@ constexpr unsigned long kSweepEvery = 60;
 // Walks the shown objects in hierarchy order, knowing the canvas each one draws in.
 class Collector {
 public:
-    Collector(std::vector<DrawnItem>& items, Vec3 cameraCentre)
-        : items_(items), cameraCentre_(cameraCentre) {}
+    Collector(std::vector<DrawnItem>& items, Vec3 cameraCentre, const DrawnPoses& poses,
+              float alpha)
+        : items_(items), cameraCentre_(cameraCentre), poses_(poses), alpha_(alpha) {}
 
     void walk(const Scene& scene) {
         for (int i = 0; i < scene.rootCount(); ++i) visit(*scene.root(i), nullptr);
@@ -48,17 +48,16 @@ private:
         for (const auto& component : object.components()) {
             const auto* d = dynamic_cast<const Drawable*>(component.get());
             if (!d) continue;
-            Vec3 p = object.transform().position();
+            Pose p = poses_.at(object.transform(), alpha_);
             // Same rule as drawnPosition(): screen-space canvases ride with the camera.
             if (canvas && canvas->screenSpace) {
-                p.x += cameraCentre_.x;
-                p.y += cameraCentre_.y;
+                p.position.x += cameraCentre_.x;
+                p.position.y += cameraCentre_.y;
             }
             if (canvas) {
-                items_.push_back({d, p, canvas->sortingOrder, 1, &object.transform()});
+                items_.push_back({d, p, canvas->sortingOrder, 1});
             } else {
-                items_.push_back(
-                    {d, p, d->worldSortingOrder(), d->isUIElement() ? 1 : 0, &object.transform()});
+                items_.push_back({d, p, d->worldSortingOrder(), d->isUIElement() ? 1 : 0});
             }
         }
         for (int i = 0; i < object.childCount(); ++i) visit(*object.child(i), canvas);
@@ -66,6 +65,8 @@ private:
 
     std::vector<DrawnItem>& items_;
     Vec3 cameraCentre_;
+    const DrawnPoses& poses_;
+    float alpha_;
 };
 
 }  // namespace
@@ -91,9 +92,14 @@ size_t SceneRenderer::textureCount(SDL_Renderer* renderer) const {
 
 namespace {
 
-std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera) {
+// Where the camera is drawn from at this alpha.
+Vec3 eyeAt(const Engine& engine, const Camera& camera, float alpha) {
+    return engine.poses().at(camera.transform(), alpha).position;
+}
+
+std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float alpha) {
     std::vector<DrawnItem> items;
-    Collector collect(items, camera.transform().position());
+    Collector collect(items, eyeAt(engine, camera, alpha), engine.poses(), alpha);
     if (Scene* current = engine.scenes().current()) collect.walk(*current);
     collect.walk(engine.scenes().kept());
     std::stable_sort(items.begin(), items.end(), [](const DrawnItem& a, const DrawnItem& b) {
@@ -107,7 +113,7 @@ std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera) {
 namespace {
 
 // Everything of the frame as a whole that every item's pixels depend on.
-std::uint64_t frameLook(Engine& engine, const Camera& camera, int outW, int outH) {
+std::uint64_t frameLook(Engine& engine, const Camera& camera, Vec3 eye, int outW, int outH) {
     LookHash hash;
     hash.add(engine.screen().width);
     hash.add(engine.screen().height);
@@ -115,7 +121,7 @@ std::uint64_t frameLook(Engine& engine, const Camera& camera, int outW, int outH
     hash.add(outH);
     hash.add(camera.backgroundColor);
     hash.add(camera.orthographicSize);
-    hash.add(camera.transform().position());
+    hash.add(eye);
     return hash.value();
 }
 
@@ -126,10 +132,10 @@ std::vector<std::optional<std::uint64_t>> itemLooks(const std::vector<DrawnItem>
     for (const DrawnItem& item : items) {
         LookHash hash;
         hash.add(item.drawable);
-        hash.add(item.position);
+        hash.add(item.pose.position);
         hash.add(item.order);
-        hash.add(item.transform->rotation());
-        hash.add(item.transform->lossyScale());
+        hash.add(item.pose.rotation);
+        hash.add(item.pose.scale);
         item.drawable->addLook(hash);
         looks.push_back(hash.alwaysNew() ? std::nullopt : std::optional(hash.value()));
     }
@@ -146,12 +152,12 @@ size_t sharedPrefix(const std::vector<std::optional<std::uint64_t>>& a,
 
 }  // namespace
 
-std::optional<std::uint64_t> SceneRenderer::look(Engine& engine) const {
+std::optional<std::uint64_t> SceneRenderer::look(Engine& engine, float alpha) const {
     const Camera* camera = engine.mainCamera();
     if (!camera) return 0;
     LookHash hash;
-    hash.add(frameLook(engine, *camera, 0, 0));
-    for (const auto& item : itemLooks(collectItems(engine, *camera))) {
+    hash.add(frameLook(engine, *camera, eyeAt(engine, *camera, alpha), 0, 0));
+    for (const auto& item : itemLooks(collectItems(engine, *camera, alpha))) {
         if (!item) return std::nullopt;
         hash.add(*item);
     }
@@ -168,7 +174,7 @@ void SceneRenderer::dropLayer() {
     layer_ = {};
 }
 
-void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
+void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer, float alpha) {
     if (!renderer) return;
     const Camera* camera = engine.mainCamera();
     const Color bg = camera ? camera->backgroundColor : Color{0.f, 0.f, 0.f, 1.f};
@@ -186,7 +192,7 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
     if (!cache) cache = std::make_unique<TextureCache>(renderer);
     if (++frames_ % kSweepEvery == 0) cache->sweep();
 
-    const std::vector<DrawnItem> items = collectItems(engine, *camera);
+    const std::vector<DrawnItem> items = collectItems(engine, *camera, alpha);
 
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
@@ -196,6 +202,7 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
     context.renderer = renderer;
     context.textures = cache.get();
     context.camera = camera;
+    context.eye = eyeAt(engine, *camera, alpha);
     context.outputHeight = outH;
     context.outputScaleX = screen.width > 0 ? static_cast<float>(outW) / screen.width : 1.f;
     context.outputScaleY = screen.height > 0 ? static_cast<float>(outH) / screen.height : 1.f;
@@ -203,7 +210,7 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer) {
     size_t first = 0;  // the first item drawn one by one
     if (layerCaching_) first = drawStaticLayer(engine, renderer, items, context, clear);
     for (size_t i = first; i < items.size(); ++i) {
-        items[i].drawable->draw(context, items[i].position);
+        items[i].drawable->draw(context, items[i].pose);
     }
 }
 
@@ -215,7 +222,7 @@ size_t SceneRenderer::drawStaticLayer(Engine& engine, SDL_Renderer* renderer,
     // then stands for them while they stay the same.
     const int outW = static_cast<int>(std::lround(context.outputScaleX * engine.screen().width));
     const int outH = context.outputHeight;
-    const std::uint64_t whole = frameLook(engine, *context.camera, outW, outH);
+    const std::uint64_t whole = frameLook(engine, *context.camera, *context.eye, outW, outH);
     auto looks = itemLooks(items);
     const size_t steady = whole == previousFrame_ ? sharedPrefix(looks, previousLooks_) : 0;
     previousFrame_ = whole;
@@ -244,7 +251,7 @@ size_t SceneRenderer::drawStaticLayer(Engine& engine, SDL_Renderer* renderer,
         }
         SDL_SetRenderTarget(renderer, layer_.texture);
         clear();
-        for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(context, items[i].position);
+        for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(context, items[i].pose);
         SDL_SetRenderTarget(renderer, nullptr);
         layer_.frame = whole;
         layer_.count = steady;

@@ -32,10 +32,12 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    void draw(Engine& engine, SDL_Renderer* renderer);
+    // alpha: how far from the previous game frame to the current one the objects are drawn
+    // (see DrawnPoses); 1, the current frame exactly, unless the engine remembers poses.
+    void draw(Engine& engine, SDL_Renderer* renderer, float alpha = 1.f);
     // What the next draw would show, as a hash: equal values draw equal pixels. None when
     // something shown cannot tell its look (then every frame counts as new).
-    std::optional<std::uint64_t> look(Engine& engine) const;
+    std::optional<std::uint64_t> look(Engine& engine, float alpha = 1.f) const;
     void releaseTextures(SDL_Renderer* renderer);
     // Textures held for this renderer (for tests and tools).
     size_t textureCount(SDL_Renderer* renderer) const;

@@ -20,12 +20,12 @@ void SpriteRenderer::describe(Fields& f) const {
     f.add("sortingOrder", sortingOrder);
 }
 
-void SpriteRenderer::draw(const DrawContext& context, Vec3 position) const {
+void SpriteRenderer::draw(const DrawContext& context, const Pose& pose) const {
     if (!sprite) return;
-    const Vec3 scale = transform().lossyScale();
     const Vec2 size = sprite->size();
-    context.drawSurface(sprite->sharedSurface(), position, {size.x * scale.x, size.y * scale.y},
-                        transform().rotation(), flipX, flipY, color);
+    context.drawSurface(sprite->sharedSurface(), pose.position,
+                        {size.x * pose.scale.x, size.y * pose.scale.y}, pose.rotation, flipX, flipY,
+                        color);
 }
 
 }  // namespace engine

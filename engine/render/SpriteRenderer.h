@@ -14,7 +14,7 @@ class SpriteRenderer : public Drawable {
 public:
     const char* typeName() const override { return "SpriteRenderer"; }
     void describe(Fields& f) const override;
-    void draw(const DrawContext& context, Vec3 position) const override;
+    void draw(const DrawContext& context, const Pose& pose) const override;
     void addLook(LookHash& hash) const override;
     int worldSortingOrder() const override { return sortingOrder; }
     bool isUIElement() const override { return false; }

@@ -25,16 +25,14 @@ void UIImage::describe(Fields& f) const {
     f.add("flipY", flipY);
 }
 
-void UIImage::draw(const DrawContext& context, Vec3 position) const {
-    const Vec3 scale = transform().lossyScale();
+void UIImage::draw(const DrawContext& context, const Pose& pose) const {
     const Vec2 base = baseSize();
-    const Vec2 drawn{base.x * scale.x, base.y * scale.y};
-    const float rotation = transform().rotation();
+    const Vec2 drawn{base.x * pose.scale.x, base.y * pose.scale.y};
     if (sprite) {
-        context.drawSurface(sprite->sharedSurface(), position, drawn, rotation, flipX, flipY,
-                            color);
+        context.drawSurface(sprite->sharedSurface(), pose.position, drawn, pose.rotation, flipX,
+                            flipY, color);
     } else {
-        context.fillRect(position, drawn, rotation, color);
+        context.fillRect(pose.position, drawn, pose.rotation, color);
     }
 }
 

@@ -16,7 +16,7 @@ class UIImage : public Drawable {
 public:
     const char* typeName() const override { return "Image"; }
     void describe(Fields& f) const override;
-    void draw(const DrawContext& context, Vec3 position) const override;
+    void draw(const DrawContext& context, const Pose& pose) const override;
     void addLook(LookHash& hash) const override;
 
     std::string spriteName() const;

@@ -45,9 +45,10 @@ Vec2 UIText::textSize() const {
     return size;
 }
 
-void UIText::draw(const DrawContext& context, Vec3 position) const {
+void UIText::draw(const DrawContext& context, const Pose& pose) const {
     if (text.empty() || color.a <= 0.f) return;
-    const Vec3 scale = transform().lossyScale();
+    const Vec3 scale = pose.scale;
+    const Vec3 position = pose.position;
     const float ppuX = context.pixelsPerUnitX();
     const float ppuY = context.pixelsPerUnitY();
     const int px = static_cast<int>(std::lround(fontSize * std::fabs(scale.y) * ppuY));
@@ -56,7 +57,7 @@ void UIText::draw(const DrawContext& context, Vec3 position) const {
     const TextBlock* block = Typesetter::shared().set(text, px, wrap);
     if (!block) return;
 
-    const float rotation = transform().rotation();
+    const float rotation = pose.rotation;
     const float rad = rotation * math::kDeg2Rad;
     const float c = std::cos(rad), s = std::sin(rad);
     const float skip = static_cast<float>(block->lineSkip) * lineSpacing;

@@ -17,7 +17,7 @@ class UIText : public Drawable {
 public:
     const char* typeName() const override { return "Text"; }
     void describe(Fields& f) const override;
-    void draw(const DrawContext& context, Vec3 position) const override;
+    void draw(const DrawContext& context, const Pose& pose) const override;
     void addLook(LookHash& hash) const override;
 
     // Size of the drawn block in world units on the current screen (zero without a camera or

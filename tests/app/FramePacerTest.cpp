@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
 #include "app/FramePacer.h"
 
 namespace {
@@ -33,13 +37,150 @@ TEST(FramePacerTest, GameFramesKeepTheirRateWhateverTheWindowWakesAt) {
 }
 
 TEST(FramePacerTest, AStallCatchesUpAFewFramesAndLetsTheRestGo) {
-    app::FramePacer pacer(0.0);
+    app::FramePacer pacer(0.0, 60.0);
     EXPECT_EQ(pacer.framesDue(0.0, 60), 1);
-    EXPECT_GT(pacer.untilNext(0.0), 0.015);
-    EXPECT_EQ(pacer.framesDue(0.005, 60), 0);
+    EXPECT_EQ(pacer.framesDue(0.001, 60), 0);  // the newest frame covers the present
+    EXPECT_GT(pacer.untilNext(0.001), 0.005);
     EXPECT_EQ(pacer.framesDue(2.0, 60), app::FramePacer::kMaxCatchUp);  // two seconds lost
-    EXPECT_EQ(pacer.framesDue(2.001, 60), 0);                           // and not owed afterwards
+    EXPECT_FLOAT_EQ(pacer.alpha(2.0), 1.f);    // and the newest frame shown whole
+    EXPECT_EQ(pacer.framesDue(2.001, 60), 0);  // not owed afterwards
     EXPECT_EQ(pacer.framesDue(2.0 + 1.0 / 60, 60), 1);
+}
+
+TEST(FramePacerTest, DisplaysLockToTheGameRateOnlyAtWholeMultiples) {
+    EXPECT_EQ(app::FramePacer::lockedPresents(60.0, 60), 1);
+    EXPECT_EQ(app::FramePacer::lockedPresents(59.94, 60), 1);
+    EXPECT_EQ(app::FramePacer::lockedPresents(120.0, 60), 2);
+    EXPECT_EQ(app::FramePacer::lockedPresents(144.0, 60), 0);
+    EXPECT_EQ(app::FramePacer::lockedPresents(75.0, 60), 0);
+    EXPECT_EQ(app::FramePacer::lockedPresents(0.0, 60), 0);
+}
+
+// A display and the window loop around the pacer, as the window runs them: a body moves one
+// unit each game frame, and every present draws it at the pacer's fraction between the last
+// two frames. A present that would show what is shown already is not made.
+struct Display {
+    double reported;   // the rate the pacer is told presents wait for (0: unsynced)
+    double refresh;    // the display's real refresh when presents wait for it
+    double phase;      // its first refresh after the start, in refreshes
+    double lateWakes;  // the loop's timers wake up to this much late (seconds)
+};
+
+struct Presents {
+    std::vector<double> x;     // the body's drawn x at each present
+    std::vector<double> time;  // when each present reached the screen
+    std::vector<float> alpha;  // the fraction it was drawn at
+    std::vector<int> frames;   // game frames run just before it
+    long wakes = 0;            // the loop's turns
+};
+
+Presents run(const Display& d, double seconds, bool moving = true) {
+    app::FramePacer pacer(0.0, d.reported);
+    Presents out;
+    double t = 0.0, shownX = -1e9;
+    float shownAlpha = 1.f;
+    long frames = 0;
+    unsigned lateness = 1;
+    while (t < seconds) {
+        ++out.wakes;
+        const double now = pacer.presentTime(t);
+        const int due = pacer.framesDue(now, 60);
+        frames += due;
+        const float alpha = moving ? pacer.alpha(now) : 1.f;
+        bool justPresented = false;
+        if (due > 0 || alpha != shownAlpha) {
+            shownAlpha = alpha;
+            const double x = moving ? static_cast<double>(frames - 1) + alpha : 0.0;
+            if (x != shownX) {
+                const double asked = t + 0.0005;  // drawing takes half a millisecond
+                double shows = asked;
+                if (d.refresh > 0.0) {
+                    const double at = (asked * d.refresh - d.phase);
+                    shows = (std::floor(at) + 1.0 + d.phase) / d.refresh;
+                }
+                pacer.presented(asked, shows);
+                out.x.push_back(x);
+                out.time.push_back(shows);
+                out.alpha.push_back(alpha);
+                out.frames.push_back(due);
+                shownX = x;
+                t = shows;
+                justPresented = true;
+            }
+        }
+        double wait = pacer.untilNext(t);
+        if (shownAlpha < 1.f) wait = std::min(wait, pacer.untilNextPresent(t, justPresented));
+        if (wait > 0.0005) {
+            lateness = lateness * 1103515245u + 12345u;  // a fixed pseudo-random lateness
+            t += std::ceil(wait * 1000.0) / 1000.0 + d.lateWakes * ((lateness >> 16) % 100) / 100.0;
+        } else {
+            t += 0.0001;
+        }
+    }
+    return out;
+}
+
+TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
+    const struct {
+        const char* display;
+        Display d;
+        double step;  // game frames a present should advance
+    } cases[] = {
+        {"60 Hz", {60, 60, 0.0, 0.0}, 1.0},
+        {"60 Hz, refreshes a third of a frame off the start", {60, 60, 0.37, 0.0}, 1.0},
+        {"60 Hz reported, 59.94 Hz real", {60, 59.94, 0.5, 0.0}, 1.0},
+        {"120 Hz", {120, 120, 0.2, 0.0}, 0.5},
+        {"144 Hz", {144, 144, 0.7, 0.0}, 60.0 / 144},
+        {"unsynced", {0, 0, 0.0, 0.0}, 0.5},
+        {"unsynced, timers up to 2 ms late", {0, 0, 0.0, 0.002}, 0.5},
+    };
+    for (const auto& c : cases) {
+        const Presents p = run(c.d, 10.0);
+        ASSERT_GT(p.x.size(), 100u) << c.display;
+        // After a second to settle, each present moves the body on by the same step: no
+        // repeat, no jump, nothing drawn behind.
+        const double rate = 1.0 / c.step * 60.0;
+        size_t from = 0;
+        while (from < p.time.size() && p.time[from] < 1.0) ++from;
+        for (size_t i = from + 1; i < p.x.size(); ++i) {
+            ASSERT_NEAR(p.x[i] - p.x[i - 1], c.step, c.step * 0.06)
+                << c.display << ", present " << i << " at " << p.time[i] << " s";
+        }
+        EXPECT_NEAR(static_cast<double>(p.x.size() - from), rate * (10.0 - p.time[from]),
+                    2.0 + rate * 0.01)
+            << c.display;
+        // The loop sleeps between presents rather than spinning.
+        EXPECT_LT(p.wakes, static_cast<long>(rate * 10.0 * 3)) << c.display;
+    }
+}
+
+TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
+    for (double phase : {0.0, 0.37, 0.9}) {
+        const Presents p = run({60, 60, phase, 0.0}, 5.0);
+        size_t whole = 0;
+        for (size_t i = 0; i < p.x.size(); ++i) {
+            if (p.time[i] < 0.5) continue;
+            EXPECT_EQ(p.frames[i], 1) << phase << ", present " << i;
+            EXPECT_EQ(p.alpha[i], 1.f) << phase << ", present " << i;
+            ++whole;
+        }
+        EXPECT_NEAR(static_cast<double>(whole), 270.0, 2.0) << phase;
+    }
+    // And 120 Hz shows each twice, halfway and whole.
+    const Presents p = run({120, 120, 0.0, 0.0}, 2.0);
+    for (size_t i = 0; i < p.x.size(); ++i) {
+        if (p.time[i] < 0.5) continue;
+        EXPECT_EQ(p.alpha[i], (p.frames[i] == 1 ? 0.5f : 1.f)) << "present " << i;
+    }
+}
+
+TEST(FramePacerTest, NothingMovingNeitherDrawsBetweenFramesNorSpins) {
+    for (const Display& d :
+         {Display{60, 60, 0.3, 0.0}, Display{120, 120, 0.3, 0.0}, Display{0, 0, 0.0, 0.001}}) {
+        const Presents p = run(d, 5.0, false);
+        EXPECT_EQ(p.x.size(), 1u) << d.reported;    // the first picture only
+        EXPECT_LT(p.wakes, 5 * 130) << d.reported;  // a wake-up a game frame, about
+    }
 }
 
 }  // namespace

@@ -1,0 +1,89 @@
+#include "engine/render/DrawnPoses.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Drawable.h"
+
+namespace engine {
+
+void DrawnPoses::setRemembering(bool on) {
+    remembering_ = on;
+    if (!on) {
+        entries_.clear();
+        moving_ = false;
+    }
+}
+
+Pose DrawnPoses::blend(const Pose& from, const Pose& to, float alpha) {
+    const float a = math::clamp01(alpha);
+    return {from.position + (to.position - from.position) * a,
+            from.rotation + math::wrapAngle(to.rotation - from.rotation) * a,
+            from.scale + (to.scale - from.scale) * a};
+}
+
+bool DrawnPoses::jumped(const Pose& from, const Pose& to) {
+    const Vec3 d = to.position - from.position;
+    if (std::sqrt(d.x * d.x + d.y * d.y) > kJumpDistance) return true;
+    if (std::fabs(math::wrapAngle(to.rotation - from.rotation)) > kJumpTurn) return true;
+    // A mirror flip passes through nothing in between.
+    return (from.scale.x < 0.f) != (to.scale.x < 0.f) || (from.scale.y < 0.f) != (to.scale.y < 0.f);
+}
+
+void DrawnPoses::note(const Transform& transform) {
+    const Pose now = poseOf(transform);
+    auto [it, added] = entries_.try_emplace(&transform);
+    Entry& e = it->second;
+    if (!added && e.seen == captures_) return;  // the camera may also draw
+    // Found at the capture before this one: it was drawn at both frames.
+    const bool continued = !added && e.seen + 1 == captures_;
+    e.previous = continued ? e.current : now;
+    e.current = now;
+    e.blends = continued && e.previous != now && !jumped(e.previous, now);
+    e.seen = captures_;
+    moving_ = moving_ || e.blends;
+}
+
+void DrawnPoses::visit(const GameObject& object) {
+    if (!object.activeSelf()) return;
+    for (const auto& component : object.components()) {
+        if (dynamic_cast<const Drawable*>(component.get())) {
+            note(object.transform());
+            break;
+        }
+    }
+    for (int i = 0; i < object.childCount(); ++i) visit(*object.child(i));
+}
+
+void DrawnPoses::capture(SceneManager& scenes, const Camera* camera) {
+    if (!remembering_) return;
+    if (scenes.loadCount() != loads_) {
+        entries_.clear();
+        loads_ = scenes.loadCount();
+    }
+    ++captures_;
+    moving_ = false;
+    auto walk = [&](const Scene& scene) {
+        for (int i = 0; i < scene.rootCount(); ++i) visit(*scene.root(i));
+    };
+    if (Scene* current = scenes.current()) walk(*current);
+    walk(scenes.kept());
+    if (camera) note(camera->transform());
+    // Objects gone or hidden are forgotten: shown again later, they start where they are.
+    std::erase_if(entries_, [&](const auto& e) { return e.second.seen != captures_; });
+}
+
+Pose DrawnPoses::at(const Transform& transform, float alpha) const {
+    if (alpha < 1.f && remembering_) {
+        auto it = entries_.find(&transform);
+        if (it != entries_.end() && it->second.blends) {
+            return blend(it->second.previous, it->second.current, alpha);
+        }
+    }
+    return poseOf(transform);
+}
+
+}  // namespace engine

@@ -201,7 +201,7 @@ int runWindowed(const Options& options) {
         std::optional<std::uint64_t> shown;  // the look last presented
         float shownAlpha = 1.f;              // the fraction it was looked at
         bool redraw = true;
-        long frame = 0, presented = 0;
+        long frame = 0, presented = 0, between = 0;
         bool running = started;
         while (running) {
             redraw = pumpEvents(window, engine, output) || redraw;
@@ -242,6 +242,7 @@ int runWindowed(const Options& options) {
                     pacer.presented(asked, seconds());
                     justPresented = true;
                     ++presented;
+                    if (alpha < 1.f) ++between;
                     shown = look;
                     redraw = false;
                 }
@@ -261,7 +262,7 @@ int runWindowed(const Options& options) {
             }
         }
         engine::Log::info(std::to_string(frame) + " game frames, " + std::to_string(presented) +
-                          " presented");
+                          " presented (" + std::to_string(between) + " between two frames)");
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

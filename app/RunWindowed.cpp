@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "Scripts/General/Variables.h"
+#include "app/DesktopControls.h"
 #include "app/FramePacer.h"
 #include "app/Run.h"
 #include "app/Setup.h"
@@ -26,24 +27,6 @@ SDL_Rect windowSize(const Options& o) {
     return {0, 0, h / 2, h};
 }
 
-// The drawable and the band of it the game uses (all of it unless the window is letterboxed).
-struct Output {
-    int width = 1, height = 1;
-    engine::Viewport area;
-};
-
-// A position in [0, 1] across the whole window to game pixels, origin at the band's bottom-left.
-engine::Vec2 toPixels(const Output& o, float nx, float ny) {
-    const float y = ny * o.height - o.area.y;
-    return {nx * o.width - o.area.x, o.area.height - y};
-}
-
-engine::Vec2 mousePixels(SDL_Window* w, const Output& o, int x, int y) {
-    int ww = 1, wh = 1;
-    SDL_GetWindowSize(w, &ww, &wh);
-    return toPixels(o, static_cast<float>(x) / ww, static_cast<float>(y) / wh);
-}
-
 // Presents a second when presenting waits for the display (its refresh rate), else 0: the pacer
 // then keeps its own rate.
 double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
@@ -56,76 +39,6 @@ double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
     return mode.refresh_rate;
 }
 
-// Returns whether the window asked to be drawn again (shown, exposed, resized).
-bool pumpEvents(SDL_Window* window, engine::Engine& engine, const Output& screen) {
-    bool redraw = false;
-    SDL_Event e;
-    auto& in = engine.input();
-    while (SDL_PollEvent(&e)) {
-        switch (e.type) {
-            case SDL_QUIT:
-                engine.quit();
-                break;
-            case SDL_KEYDOWN:
-                if (!e.key.repeat && (e.key.keysym.sym == SDLK_ESCAPE ||
-                                      e.key.keysym.scancode == SDL_SCANCODE_AC_BACK)) {
-                    in.push({engine::RawKind::Back, 0, {}});
-                }
-                break;
-            case SDL_FINGERDOWN:
-            case SDL_FINGERMOTION:
-            case SDL_FINGERUP: {
-                if (e.tfinger.touchId == SDL_MOUSE_TOUCHID) break;  // the mouse has its own path
-                const auto kind = e.type == SDL_FINGERDOWN ? engine::RawKind::TouchDown
-                                  : e.type == SDL_FINGERUP ? engine::RawKind::TouchUp
-                                                           : engine::RawKind::TouchMove;
-                in.push({kind, static_cast<int>(e.tfinger.fingerId),
-                         toPixels(screen, e.tfinger.x, e.tfinger.y)});
-                break;
-            }
-            case SDL_MOUSEBUTTONDOWN:
-            case SDL_MOUSEBUTTONUP:
-                if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) {
-                    break;
-                }
-                in.push({e.type == SDL_MOUSEBUTTONDOWN ? engine::RawKind::MouseDown
-                                                       : engine::RawKind::MouseUp,
-                         0, mousePixels(window, screen, e.button.x, e.button.y)});
-                break;
-            case SDL_MOUSEMOTION:
-                if (e.motion.which == SDL_TOUCH_MOUSEID) break;
-                in.push({engine::RawKind::MouseMove, 0,
-                         mousePixels(window, screen, e.motion.x, e.motion.y)});
-                break;
-            case SDL_APP_WILLENTERBACKGROUND:
-                engine.setApplicationPaused(true);
-                break;
-            case SDL_APP_DIDENTERFOREGROUND:
-                engine.setApplicationPaused(false);
-                break;
-            case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
-                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
-                    e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    redraw = true;
-                }
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                    e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                    engine.setApplicationPaused(true);
-                } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                           e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                    engine.setApplicationPaused(false);
-                } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                    // The lifts of fingers held now will never arrive.
-                    engine.cancelFingers();
-                }
-                break;
-            default:
-                break;
-        }
-    }
-    return redraw;
-}
 }  // namespace
 
 int runWindowed(const Options& options) {
@@ -136,9 +49,9 @@ int runWindowed(const Options& options) {
         return 1;
     }
     const SDL_Rect size = windowSize(options);
-    SDL_Window* window =
-        SDL_CreateWindow("Glow Crater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w,
-                         size.h, SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN);
+    SDL_Window* window = SDL_CreateWindow(
+        "Glow Crater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         engine::Log::error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_Quit();
@@ -160,11 +73,13 @@ int runWindowed(const Options& options) {
     }
 
     engine::EngineConfig config;
-    Output output;
-    SDL_GetRendererOutputSize(renderer, &output.width, &output.height);
-    output.area = engine::letterbox(output.width, output.height, Variables::kTallestAspect);
-    config.screen.width = output.area.width;
-    config.screen.height = output.area.height;
+    int drawableW = 1, drawableH = 1;
+    SDL_GetRendererOutputSize(renderer, &drawableW, &drawableH);
+    // The game keeps the screen it starts with; resizing only scales its picture.
+    const engine::Viewport band =
+        engine::letterbox(drawableW, drawableH, Variables::kTallestAspect);
+    config.screen.width = band.width;
+    config.screen.height = band.height;
     float ddpi = 0.f, hdpi = 0.f, vdpi = 0.f;
     if (options.dpi) {
         config.screen.dpi = *options.dpi;
@@ -181,6 +96,8 @@ int runWindowed(const Options& options) {
         ChosenServices services;  // outlives the engine, whose scenes hold on to them
         engine::Engine engine(config);
         engine.platform().setOpenForReal(true);
+        DesktopControls controls(window, renderer, engine, config.screen.width,
+                                 config.screen.height, config.screen.dpi);
         services = chooseServices(engine, options);
         const bool started = startGame(engine, options, services.set()) == Start::Started;
         if (!started) status = kBadCommandLine;
@@ -204,7 +121,7 @@ int runWindowed(const Options& options) {
         long frame = 0, presented = 0, between = 0;
         bool running = started;
         while (running) {
-            redraw = pumpEvents(window, engine, output) || redraw;
+            redraw = controls.pump() || redraw;
             const double now = pacer.presentTime(seconds());
             const int due = pacer.framesDue(now, engine.time().targetFrameRate);
             for (int i = 0; i < due && running; ++i) {
@@ -229,13 +146,13 @@ int runWindowed(const Options& options) {
                 // A frame that shows what the window already shows is neither drawn nor presented.
                 const auto look = drawer.look(engine, alpha);
                 if (redraw || !look || look != shown) {
-                    // Bars, if any, stay black; the game draws in its band.
-                    const SDL_Rect band{output.area.x, output.area.y, output.area.width,
-                                        output.area.height};
+                    // Bars, if any, stay black; the game draws in its picture.
+                    const engine::Viewport& p = controls.fit().picture;
+                    const SDL_Rect picture{p.x, p.y, p.width, p.height};
                     SDL_RenderSetViewport(renderer, nullptr);
                     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
                     SDL_RenderClear(renderer);
-                    SDL_RenderSetViewport(renderer, &band);
+                    SDL_RenderSetViewport(renderer, &picture);
                     drawer.draw(engine, renderer, alpha);
                     const double asked = seconds();
                     SDL_RenderPresent(renderer);

@@ -90,10 +90,20 @@ bool parseAction(const json& j, Action& a, std::string& why) {
     if (j.contains("key")) {
         a.kind = Action::Kind::Key;
         if (!readString(j, "key", a, why)) return false;
-        if (a.verb != "back") {
-            why = "\"key\" knows only \"back\"";
+        if (!oneOf(a.verb, {"back", "left", "right", "confirm"})) {
+            why = "\"key\" knows only back, left, right and confirm";
             return false;
         }
+        return true;
+    }
+    if (j.contains("stick")) {
+        a.kind = Action::Kind::Stick;
+        const json& v = j["stick"];
+        if (!v.is_number() || !(std::fabs(v.get<double>()) <= 1.0)) {
+            why = "\"stick\" needs a number from -1 (left) to 1 (right)";
+            return false;
+        }
+        a.value = static_cast<float>(v.get<double>());
         return true;
     }
     if (j.contains("app")) {
@@ -121,7 +131,7 @@ bool parseAction(const json& j, Action& a, std::string& why) {
         a.kind = Action::Kind::Quit;
         return true;
     }
-    why = "has no action (touch, mouse, key, app, tap, dump, screenshot or quit)";
+    why = "has no action (touch, mouse, key, stick, app, tap, dump, screenshot or quit)";
     return false;
 }
 }  // namespace

@@ -16,13 +16,14 @@ inline constexpr long kMaxFrame = 1000000000000000L;  // 500,000 years at 60 per
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 struct Action {
-    enum class Kind { Touch, Mouse, Key, App, Tap, Dump, Screenshot, Quit };
+    enum class Kind { Touch, Mouse, Key, Stick, App, Tap, Dump, Screenshot, Quit };
     long frame = 1;
     Kind kind = Kind::Quit;
     std::string verb;  // touch/mouse phase, key name, app state, tap binding, file path
     int id = 0;        // finger id
     float x = 0.f, y = 0.f;
-    int line = 0;  // where it stands in the script, for messages
+    float value = 0.f;  // where the stick is
+    int line = 0;       // where it stands in the script, for messages
 };
 
 // Parses the script text; on the first bad line returns nullopt with a message naming it.

@@ -52,8 +52,21 @@ bool ScriptRunner::apply(engine::Engine& engine, const Action& a) {
             engine.input().push({mouseKind(a.verb), 0, {a.x, a.y}});
             return true;
         case Action::Kind::Key:
-            engine.input().push({engine::RawKind::Back, 0, {}});
+            if (a.verb == "back") {
+                engine.input().push({engine::RawKind::Back, 0, {}});
+            } else {
+                const engine::Key key = a.verb == "left"    ? engine::Key::Left
+                                        : a.verb == "right" ? engine::Key::Right
+                                                            : engine::Key::Confirm;
+                engine.input().push({engine::RawKind::KeyPress, 0, {}, key});
+            }
             return true;
+        case Action::Kind::Stick: {
+            engine::RawInput e{engine::RawKind::Stick, 0, {}};
+            e.value = a.value;
+            engine.input().push(e);
+            return true;
+        }
         case Action::Kind::App:
             engine.setApplicationPaused(a.verb == "pause");
             return true;

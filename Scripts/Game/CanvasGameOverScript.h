@@ -1,7 +1,7 @@
 #pragma once
 // The game-over screen: the field darkens, the two halves of the title glide in from the sides,
 // and after two thirds of a second a hand rises from below and taps, flashing a tap mark, until
-// a tap on the screen restarts the run.
+// a tap on the screen (or Confirm) restarts the run.
 
 #include <string>
 

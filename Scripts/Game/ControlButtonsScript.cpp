@@ -2,6 +2,7 @@
 
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -30,6 +31,7 @@ void ControlButtonsScript::onUpdate() {
     GameControler* gc = GameControler::instance;
     if (gc && gc->IsGameOver()) return;
 
+    readKeysAndStick();
     const std::vector<engine::Touch>& touches = engine().input().touches();
     if (touches.empty()) {
         peutControler = false;
@@ -56,7 +58,7 @@ void ControlButtonsScript::onUpdate() {
 void ControlButtonsScript::fingerDown(int id, engine::Vec2 position) {
     fingerId.push_back(id);
     if (fingerId.front() != id) return;  // not the leading finger: only recorded
-    if (inControlZone(position)) takeControl();
+    if (inControlZone(position) && takeControl()) peutControler = true;
     vecPosDepart = position;
 }
 
@@ -78,29 +80,49 @@ void ControlButtonsScript::fingerUp(int id) {
     }
 }
 
-void ControlButtonsScript::takeControl() {
+bool ControlButtonsScript::takeControl() {
     GameControler* gc = GameControler::instance;
-    if (!gc) return;
+    if (!gc) return false;
     if (gc->IsGamePaused()) gc->EndPause();
     if (gc->IsGameCanStart()) {
-        if (gc->IsGameStarted()) {
-            peutControler = true;
-        } else if (!gc->IsOptionsOpened()) {
-            gc->StartGame();
-            peutControler = true;
-        }
-    } else if (gc->IsGameStarted()) {
-        peutControler = true;
+        if (gc->IsGameStarted()) return true;
+        if (gc->IsOptionsOpened()) return false;
+        gc->StartGame();
+        return true;
+    }
+    return gc->IsGameStarted();
+}
+
+void ControlButtonsScript::readKeysAndStick() {
+    namespace steering = GameConstants::Steering;
+    const engine::Input& in = engine().input();
+    // Their own fingers: they neither lead nor wait for the touches', and leave peutControler,
+    // which tells of the leading touch, alone.
+    if (in.keyPresses(engine::Key::Confirm) > 0) takeControl();
+    const int left = in.keyPresses(engine::Key::Left), right = in.keyPresses(engine::Key::Right);
+    if (left + right > 0 && takeControl() && left != right) {
+        // Left tilts as a drag to the left does.
+        steerBy(static_cast<float>(left - right) * steering::kDegreesPerKeyPress /
+                steering::kDegreesPerInch);
+    }
+    if (in.stickLeftRest()) stickSteers = takeControl();
+    if (stickSteers && in.stickTravel() != 0.f) {
+        steerBy(-in.stickTravel() * steering::kDegreesPerStickTravel / steering::kDegreesPerInch);
+    }
+    if (!in.stickOffRest()) stickSteers = false;
+}
+
+void ControlButtonsScript::steerBy(float inches) {
+    calcul = inches;
+    if (plateformeScript && Variables::instance) {
+        plateformeScript->CombienMove(calcul * Variables::instance->GetMoveScaleSpeed());
     }
 }
 
 void ControlButtonsScript::GereControl(engine::Vec2 position) {
     if (Variables::instance) {
         // The density is asked for at every step: the display may change under a running game.
-        calcul = (vecPosDepart.x - position.x) / Variables::instance->GetDpi();
-        if (plateformeScript) {
-            plateformeScript->CombienMove(calcul * Variables::instance->GetMoveScaleSpeed());
-        }
+        steerBy((vecPosDepart.x - position.x) / Variables::instance->GetDpi());
     }
     vecPosDepart = position;
 }
@@ -122,4 +144,5 @@ void ControlButtonsScript::describe(engine::Fields& f) const {
     f.add("cam", cam);
     f.add("peutControler", peutControler);
     f.add("fingerId", fingerId);
+    f.add("stickSteers", stickSteers);
 }

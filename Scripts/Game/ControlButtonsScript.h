@@ -4,6 +4,11 @@
 // (the band below the platform, 4 units in from the bottom and the sides, moving with the
 // camera) also starts the game from the start screen and ends a pause. The mouse arrives as a
 // touch of its own finger id, so one path serves both.
+//
+// The desktop's keys and a controller are drags too, with the same guards: a press of Left or
+// Right is a finger put down in the zone that drags a fixed way and lifts; Confirm is a finger
+// put down in the zone and lifted; the stick is a finger that goes down in the zone when it
+// leaves its rest, drags as it moves and lifts back at its rest.
 
 #include <vector>
 
@@ -31,7 +36,11 @@ public:
 
 private:
     bool inControlZone(engine::Vec2 position) const;
-    void takeControl();
+    // A finger-down in the zone: starts the game or ends a pause where it may; returns whether
+    // that finger may steer.
+    bool takeControl();
+    void readKeysAndStick();
+    void steerBy(float inches);
     void fingerDown(int id, engine::Vec2 position);
     void fingerMoved(int id, engine::Vec2 position);
     void fingerUp(int id);
@@ -41,4 +50,5 @@ private:
     engine::Camera* cam = nullptr;
     bool peutControler = false;
     std::vector<int> fingerId;
+    bool stickSteers = false;  // the stick left its rest where it could take control
 };

@@ -17,4 +17,14 @@ inline constexpr int kDrops = 100;  // twenty bursts, reused in turn
 inline constexpr float kDropBelowRoller = 6.f;
 }  // namespace Unlock
 
+// Steering from the desktop's keys and a controller, counted as drags of the finger.
+namespace Steering {
+inline constexpr float kDegreesPerInch = 60.f;  // what a drag of an inch does to the target
+// One press of an arrow key (or A/D, or the d-pad): three presses tilt a level plank to its
+// bound, and a held key runs there at the keyboard's repeat rate.
+inline constexpr float kDegreesPerKeyPress = 15.f;
+// The stick's whole way from its rest to one side tilts a level plank to its bound.
+inline constexpr float kDegreesPerStickTravel = 45.f;
+}  // namespace Steering
+
 }  // namespace GameConstants

@@ -1,6 +1,7 @@
 #include "engine/input/Input.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace engine {
 
@@ -43,6 +44,18 @@ void Input::applyTouch(const RawInput& e) {
     }
 }
 
+void Input::applyStick(int id, float value) {
+    const auto it = sticks_.find(id);
+    const float was = it == sticks_.end() ? 0.f : it->second;
+    stickTravel_ += value - was;
+    if (was == 0.f && value != 0.f) stickLeftRest_ = true;
+    if (value == 0.f) {
+        if (it != sticks_.end()) sticks_.erase(it);
+    } else {
+        sticks_[id] = value;
+    }
+}
+
 void Input::beginFrame() {
     // Fingers that ended last frame leave the list now.
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
@@ -53,6 +66,9 @@ void Input::beginFrame() {
     touches_.clear();
     presses_.clear();
     mouseDown_ = mouseUp_ = back_ = false;
+    std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
+    stickTravel_ = 0.f;
+    stickLeftRest_ = false;
 
     // A finger that goes down and up between two frames is seen down in this frame and up in
     // the next, so that behaviours reading the touch list see its Began; the events from its
@@ -95,6 +111,12 @@ void Input::beginFrame() {
                 break;
             case RawKind::Back:
                 back_ = true;
+                break;
+            case RawKind::KeyPress:
+                ++keyPresses_[static_cast<int>(e.key)];
+                break;
+            case RawKind::Stick:
+                applyStick(e.fingerId, e.value);
                 break;
         }
     }

@@ -2,6 +2,7 @@
 // The frame's input, built from raw events (SDL's, or the headless driver's script). Positions
 // are pixels with the origin at the bottom-left corner of the screen.
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,9 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
+// The desktop's keys and a game controller's buttons, as the game reads them.
+enum class Key { Left, Right, Confirm };
+
 enum class RawKind {
     TouchDown,
     TouchMove,
@@ -29,13 +33,17 @@ enum class RawKind {
     MouseDown,
     MouseMove,
     MouseUp,
-    Back
+    Back,
+    KeyPress,  // one press of key (a held key's repeats are presses too)
+    Stick      // a controller's horizontal stick is now at value
 };
 
 struct RawInput {
     RawKind kind;
-    int fingerId = 0;
-    Vec2 position;  // pixels, origin bottom-left
+    int fingerId = 0;  // the finger; for Stick, the controller
+    Vec2 position;     // pixels, origin bottom-left
+    Key key = Key::Confirm;
+    float value = 0.f;  // -1 (left) to 1 (right), exactly 0 at rest
 };
 
 // A press that began and ended in this frame's events, for the button layer.
@@ -74,6 +82,14 @@ public:
     // Escape on desktop, the back key on Android.
     bool backPressed() const { return !holder_ && back_; }
 
+    // Presses of a key in this frame's events.
+    int keyPresses(Key key) const { return holder_ ? 0 : keyPresses_[static_cast<int>(key)]; }
+    // The controllers' horizontal sticks: how far they moved in this frame's events (summed),
+    // whether one left its rest, and whether any is off its rest now.
+    float stickTravel() const { return holder_ ? 0.f : stickTravel_; }
+    bool stickLeftRest() const { return !holder_ && stickLeftRest_; }
+    bool stickOffRest() const { return !holder_ && !sticks_.empty(); }
+
     // A full-screen layer drawn above the game (an ad, a service's own screen) holds the input
     // while it is shown, as such screens do on a phone: the touches, the mouse and the back key
     // then reach nobody else, and only the buttons under the holder's object click. Takes
@@ -103,6 +119,7 @@ private:
     };
     Finger* find(int id);
     void applyTouch(const RawInput& e);
+    void applyStick(int id, float value);
 
     std::vector<RawInput> queue_;
     std::vector<Finger> fingers_;
@@ -111,6 +128,10 @@ private:
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vec2 mousePos_;
     bool back_ = false;
+    int keyPresses_[3] = {0, 0, 0};
+    std::map<int, float> sticks_;  // the controllers off their rest, by id
+    float stickTravel_ = 0.f;
+    bool stickLeftRest_ = false;
     const GameObject* holder_ = nullptr;
     std::vector<Touch> none_;
 };

@@ -14,6 +14,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIImage.h"
@@ -109,6 +110,27 @@ TEST_F(CanvasGameOverScriptTest, RestartOnlyOnceTheHandHasStarted) {
     w.frames(1);
     w.touch(engine::RawKind::TouchUp, 3, px.x, px.y);
     w.frames(1);
+    EXPECT_TRUE(gc->IsGameRestart());
+    EXPECT_TRUE(curtainClosing());
+}
+
+TEST_F(CanvasGameOverScriptTest, ConfirmKeyIsTheRestartButtonWithItsWait) {
+    end();
+    auto confirm = [&] {
+        w.engine.input().push({engine::RawKind::KeyPress, 0, {}, engine::Key::Confirm});
+        w.frames(1);
+    };
+    for (int f = 0; f < 37; ++f) {
+        confirm();
+        ASSERT_FALSE(gc->IsGameRestart()) << "frame " << f;
+    }
+    w.frames(2);
+    ASSERT_EQ(fields()["mouvMain"], "Monte");
+    // The steering keys are no restart.
+    w.engine.input().push({engine::RawKind::KeyPress, 0, {}, engine::Key::Left});
+    w.frames(1);
+    EXPECT_FALSE(gc->IsGameRestart());
+    confirm();
     EXPECT_TRUE(gc->IsGameRestart());
     EXPECT_TRUE(curtainClosing());
 }

@@ -1,11 +1,14 @@
 // Touch steering in the real play scene (1080 x 2160 at 420 dpi: 63 x 126 units, 17.14 pixels
 // per unit): inches of horizontal travel to degrees, the control zone and its edges, starting and
-// resuming on finger-down, the leading finger among several, and the mouse as a finger.
+// resuming on finger-down, the leading finger among several, the mouse as a finger, and the
+// desktop's keys and a controller's stick as drags.
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "GameWorld.h"
@@ -63,6 +66,17 @@ protected:
                       RawKind kind = RawKind::TouchMove) {
         for (int i = 1; i <= n; ++i) touch(kind, id, {from.x + dx * i / n, from.y});
         return {from.x + dx, from.y};
+    }
+    // Key presses, or the stick moved to a place, all in one frame.
+    void key(engine::Key k, int presses = 1) {
+        for (int i = 0; i < presses; ++i) w->engine.input().push({RawKind::KeyPress, 0, {}, k});
+        w->frames(1);
+    }
+    void stick(float value, int controller = 0) {
+        engine::RawInput e{RawKind::Stick, controller, {}};
+        e.value = value;
+        w->engine.input().push(e);
+        w->frames(1);
     }
     float target() const { return fieldsOf(*platform)["rotation"].get<float>(); }
     json state() const { return fieldsOf(*controls); }
@@ -255,6 +269,96 @@ TEST_F(ControlButtonsTest, InputIsIgnoredOnceTheRunIsOver) {
     touch(RawKind::TouchDown, 1, px(10.f, -40.f));
     EXPECT_EQ(target(), 0.f);
     EXPECT_EQ(state()["fingerId"], json::array({0}));
+}
+
+TEST_F(ControlButtonsTest, KeysAndTheStickStartTheRunAndMoveTheTargetAsDragsWithinItsBounds) {
+    using engine::Key;
+    const struct Case {
+        const char* name;
+        std::function<void()> first, then;
+        float afterFirst, afterThen;
+    } cases[] = {
+        {"left: fifteen degrees a press, as a drag to the left", [this] { key(Key::Left); },
+         [this] { key(Key::Left, 3); }, 15.f, 45.f},
+        {"right, held (repeats), stops at the other bound", [this] { key(Key::Right); },
+         [this] {
+             for (int i = 0; i < 6; ++i) key(Key::Right);
+         },
+         -15.f, -45.f},
+        {"left and right in one frame cancel out",
+         [this] {
+             key(Key::Left);
+             w->engine.input().push({RawKind::KeyPress, 0, {}, Key::Right});
+         },
+         [this] { key(Key::Left); }, 15.f, 15.f},
+        {"the stick: half way right is a drag right of 22.5 degrees", [this] { stick(0.5f); },
+         [this] { stick(1.f); }, -22.5f, -45.f},
+        {"the stick back at rest takes back its travel", [this] { stick(-0.4f); },
+         [this] { stick(0.f); }, 18.f, 0.f},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        open();
+        ASSERT_FALSE(controler().IsGameStarted());
+        c.first();
+        EXPECT_TRUE(controler().IsGameStarted());
+        EXPECT_NEAR(target(), c.afterFirst, 1e-3f);
+        c.then();
+        EXPECT_NEAR(target(), c.afterThen, 1e-3f);
+        // Their fingers are their own: the touches' control and list stay untouched.
+        EXPECT_FALSE(state()["peutControler"]);
+        EXPECT_EQ(state()["fingerId"], json::array());
+    }
+}
+
+TEST_F(ControlButtonsTest, KeysAndTheStickKeepTheGuardsOfAFingerInTheZone) {
+    using engine::Key;
+    const struct Case {
+        const char* name;
+        std::function<void()> press;
+    } presses[] = {
+        {"confirm", [this] { key(Key::Confirm); }},
+        {"left", [this] { key(Key::Left); }},
+        {"the stick", [this] { stick(-0.6f); }},
+    };
+    for (const Case& c : presses) {
+        SCOPED_TRACE(c.name);
+        for (const char* when : {"curtain still closed", "options open"}) {
+            SCOPED_TRACE(when);
+            open(std::string(when) == "options open");
+            if (controler().IsGameCanStart()) controler().ClickOptionsButton();
+            c.press();
+            if (c.name == std::string("the stick")) stick(-1.f);
+            EXPECT_FALSE(controler().IsGameStarted());
+            EXPECT_EQ(target(), 0.f);
+        }
+        // Paused, the press ends the pause (and a steering one steers).
+        open();
+        key(Key::Confirm);
+        ASSERT_TRUE(controler().IsGameStarted());
+        EXPECT_EQ(target(), 0.f);
+        controler().StartPause();
+        if (c.name == std::string("the stick")) stick(0.f);  // let go before the pause
+        c.press();
+        EXPECT_FALSE(controler().IsGamePaused());
+        EXPECT_EQ(target() != 0.f, c.name != std::string("confirm"));
+    }
+}
+
+TEST_F(ControlButtonsTest, AStickHeldThroughAPauseSteersBackWithoutEndingIt) {
+    stick(0.8f);
+    ASSERT_NEAR(target(), -36.f, 1e-3f);
+    controler().StartPause();
+    stick(0.f);
+    EXPECT_TRUE(controler().IsGamePaused());
+    EXPECT_NEAR(target(), 0.f, 1e-3f);
+    // Two controllers: each one's travel counts, and the first to leave its rest takes control.
+    controler().EndPause();
+    stick(0.2f, 1);
+    stick(-0.2f, 2);
+    EXPECT_NEAR(target(), 0.f, 1e-3f);
+    stick(0.f, 1);
+    EXPECT_NEAR(target(), 9.f, 1e-3f);
 }
 
 }  // namespace

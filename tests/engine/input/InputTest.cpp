@@ -1,4 +1,5 @@
-// Touch phases from raw events, the mouse acting as a finger, the back key, and button clicks.
+// Touch phases from raw events, the mouse acting as a finger, the back key, keys and sticks, and
+// button clicks.
 
 #include <gtest/gtest.h>
 
@@ -64,6 +65,42 @@ TEST(InputTest, MouseActsAsAFingerAndBackKeyLastsOneFrame) {
     in.beginFrame();
     EXPECT_TRUE(in.mouseButtonUp());
     EXPECT_EQ(in.touch(0).phase, TouchPhase::Ended);
+}
+
+TEST(InputTest, KeyPressesAndSticksLastTheirFrameAndAHolderHidesThem) {
+    engine::Input in;
+    auto stick = [&](int id, float v) {
+        engine::RawInput e{RawKind::Stick, id, {}};
+        e.value = v;
+        in.push(e);
+    };
+    in.push({RawKind::KeyPress, 0, {}, engine::Key::Left});
+    in.push({RawKind::KeyPress, 0, {}, engine::Key::Left});
+    in.push({RawKind::KeyPress, 0, {}, engine::Key::Confirm});
+    stick(1, 0.25f);
+    stick(1, 0.5f);
+    in.beginFrame();
+    EXPECT_EQ(in.keyPresses(engine::Key::Left), 2);
+    EXPECT_EQ(in.keyPresses(engine::Key::Right), 0);
+    EXPECT_EQ(in.keyPresses(engine::Key::Confirm), 1);
+    EXPECT_FLOAT_EQ(in.stickTravel(), 0.5f);
+    EXPECT_TRUE(in.stickLeftRest());
+    EXPECT_TRUE(in.stickOffRest());
+
+    // A second controller leaves its rest as the first goes back to it.
+    stick(2, -0.5f);
+    stick(1, 0.f);
+    in.beginFrame();
+    EXPECT_EQ(in.keyPresses(engine::Key::Left), 0);
+    EXPECT_FLOAT_EQ(in.stickTravel(), -1.f);
+    EXPECT_TRUE(in.stickLeftRest());
+    EXPECT_TRUE(in.stickOffRest());
+
+    stick(2, 0.f);
+    in.beginFrame();
+    EXPECT_FLOAT_EQ(in.stickTravel(), 0.5f);
+    EXPECT_FALSE(in.stickLeftRest());
+    EXPECT_FALSE(in.stickOffRest());
 }
 
 TEST(InputTest, CancelAllEndsHeldFingersAndTheMouseThisFrame) {
@@ -243,6 +280,27 @@ TEST(EnginePostTest, PostedWorkRunsBeforeTheNextFrameInOrder) {
     e.frame(1.f / 60.f);
     // Run before the frame counts itself: between frames 0 and 1, then 1 and 2.
     EXPECT_EQ(calls, (std::vector<std::string>{"a0", "b0", "c1"}));
+}
+
+TEST_F(ButtonTest, AHolderAlsoTakesKeysAndSticksWhoseTravelResumesWithoutAJump) {
+    engine::GameObject& layer = e.scenes().current()->createObject("layer");
+    auto stick = [&](float v) {
+        engine::RawInput ev{RawKind::Stick, 1, {}};
+        ev.value = v;
+        e.input().push(ev);
+        e.frame(1.f / 60.f);
+    };
+    e.input().hold(layer);
+    e.input().push({RawKind::KeyPress, 0, {}, engine::Key::Confirm});
+    stick(-1.f);
+    EXPECT_EQ(e.input().keyPresses(engine::Key::Confirm), 0);
+    EXPECT_EQ(e.input().stickTravel(), 0.f);
+    EXPECT_FALSE(e.input().stickOffRest());
+    e.input().release(layer);
+    // Back at rest: the way back from where it really was, not from its rest.
+    stick(0.f);
+    EXPECT_FLOAT_EQ(e.input().stickTravel(), 1.f);
+    EXPECT_FALSE(e.input().stickLeftRest());
 }
 
 }  // namespace

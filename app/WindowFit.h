@@ -1,0 +1,26 @@
+#pragma once
+// Where the game's picture goes in a window of any size: the game keeps the size it started
+// with (its scenes are laid out for it) and is drawn at the largest scale that fits, centred,
+// with black bars on the sides left over. The same transform maps the mouse and touches back.
+
+#include "engine/core/Math.h"
+#include "engine/platform/Screen.h"
+
+namespace app {
+
+struct WindowFit {
+    int gameWidth = 1, gameHeight = 1;  // the game's own pixels
+    engine::Viewport picture;           // where they are drawn, in drawable pixels
+};
+
+// The largest centred picture of the game's size that fits a drawable of this size.
+WindowFit fitWindow(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight);
+
+// A drawable pixel (origin top-left) as a game pixel (origin bottom-left). A point on a bar
+// maps outside the game's screen, so that it lies on no button.
+engine::Vec2 toGame(const WindowFit& fit, float x, float y);
+
+// Whether a drawable pixel lies on the picture rather than on a bar.
+bool onPicture(const WindowFit& fit, float x, float y);
+
+}  // namespace app

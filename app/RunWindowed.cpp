@@ -58,6 +58,8 @@ int runWindowed(const Options& options) {
         return 1;
     }
     setWindowIcon(window);
+    // Smaller, the game's picture would be too small to play.
+    SDL_SetWindowMinimumSize(window, 180, 240);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {

@@ -105,6 +105,11 @@ void AutopilotScript::onUpdate() {
 bool AutopilotScript::realTouch() const {
     const engine::Input& in = engine().input();
     if (in.backPressed()) return true;
+    // The desktop's keys and a controller's stick are the player's hands too.
+    for (engine::Key k : {engine::Key::Left, engine::Key::Right, engine::Key::Confirm}) {
+        if (in.keyPresses(k) > 0) return true;
+    }
+    if (in.stickLeftRest()) return true;
     return std::any_of(in.touches().begin(), in.touches().end(),
                        [](const engine::Touch& t) { return t.fingerId != kFingerId; });
 }

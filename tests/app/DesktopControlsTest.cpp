@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 
 #include "app/DesktopControls.h"
@@ -190,6 +191,44 @@ TEST_F(DesktopWindowTest, KeysAndAControllerReachTheGameAndAPulledOutStickIsLetG
     button.type = SDL_CONTROLLERBUTTONDOWN;
     button.cbutton.button = SDL_CONTROLLER_BUTTON_B;
     EXPECT_TRUE(deliver(button).backPressed());
+}
+
+TEST_F(DesktopWindowTest, AControllerPluggedInWhileRunningSteersAndConfirmsAndPulledOutLetsGo) {
+    // A controller of SDL's own making, through the same game-controller layer as a real one.
+    // The test's hidden window never has the focus, without which SDL keeps controllers quiet.
+    SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
+    SDL_VirtualJoystickDesc desc{};
+    desc.version = SDL_VIRTUAL_JOYSTICK_DESC_VERSION;
+    desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
+    desc.naxes = SDL_CONTROLLER_AXIS_MAX;
+    desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.name = "test pad";
+    const int index = SDL_JoystickAttachVirtualEx(&desc);
+    ASSERT_GE(index, 0) << SDL_GetError();
+    SDL_Joystick* pad = SDL_JoystickOpen(index);
+    ASSERT_NE(pad, nullptr) << SDL_GetError();
+    controls->pump();  // plugged in: opened
+
+    auto update = [&] {
+        SDL_JoystickUpdate();
+        controls->pump();
+        e->input().beginFrame();
+        return std::ref(e->input());
+    };
+    SDL_JoystickSetVirtualAxis(pad, SDL_CONTROLLER_AXIS_LEFTX, -16384);
+    EXPECT_NEAR(update().get().stickTravel(), -0.3386f, 1e-3f);
+    EXPECT_TRUE(e->input().stickLeftRest());
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_PRESSED);
+    EXPECT_EQ(update().get().keyPresses(Key::Confirm), 1);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_A, SDL_RELEASED);
+    SDL_JoystickSetVirtualButton(pad, SDL_CONTROLLER_BUTTON_DPAD_RIGHT, SDL_PRESSED);
+    EXPECT_EQ(update().get().keyPresses(Key::Right), 1);
+
+    SDL_JoystickClose(pad);
+    ASSERT_EQ(SDL_JoystickDetachVirtual(index), 0);
+    engine::Input& in = update();
+    EXPECT_NEAR(in.stickTravel(), 0.3386f, 1e-3f);
+    EXPECT_FALSE(in.stickOffRest());
 }
 
 }  // namespace

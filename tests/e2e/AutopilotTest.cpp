@@ -85,4 +85,24 @@ TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
     }
 }
 
+TEST(AutopilotTest, AKeyOrTheStickEndsTheAttractRunAsATouchDoes) {
+    const json presses[] = {{{"key", "confirm"}}, {{"key", "left"}}, {{"stick", 0.5}}};
+    for (json press : presses) {
+        SCOPED_TRACE(press.dump());
+        Driver d;
+        writeSave(d);
+        press["frame"] = 2000;
+        const RunResult r = d.run({{{"frame", 1999}, {"dump", "attract.json"}},
+                                   press,
+                                   {{"frame", 2700}, {"dump", "after.json"}}},
+                                  {"--seed", "5", "--frames", "2700", "--attract"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        ASSERT_EQ(fields(d.dump("attract.json"), "GameControler", "GameControler")["attractRun"],
+                  true);
+        const json after = d.dump("after.json");
+        EXPECT_TRUE(logHas(after, "info", "attract run ends"));
+        EXPECT_EQ(fields(after, "GameControler", "GameControler")["gameStarted"], false);
+    }
+}
+
 }  // namespace

@@ -143,14 +143,17 @@ EngineConfig benchConfig() {
 }
 
 // state.range(0): pieces; state.range(1): 1 to give half of them physics bodies; state.range(2):
-// 1 to draw each frame.
+// 1 to draw each frame; state.range(3): 1 to remember the drawn poses and, when drawing, draw
+// each frame twice, halfway from the last one and whole, as a window at 120 Hz does.
 void BM_Frame(benchmark::State& state) {
     Log::setEcho(false);
     registerPictures();
     const int pieces = static_cast<int>(state.range(0));
     const bool bodies = state.range(1) != 0;
     const bool drawing = state.range(2) != 0;
+    const bool between = state.range(3) != 0;
     Engine engine(benchConfig());
+    engine.poses().setRemembering(between);
     engine.registerScene("Bench", [&](Scene& s) { buildScene(s, pieces, bodies); });
     engine.scenes().loadNow("Bench");
 
@@ -160,6 +163,10 @@ void BM_Frame(benchmark::State& state) {
     SceneRenderer scene;
     for (auto _ : state) {
         engine.frame(1.f / 60.f);
+        if (drawing && between) {
+            scene.draw(engine, renderer, 0.5f);
+            SDL_RenderFlush(renderer);
+        }
         if (drawing) {
             scene.draw(engine, renderer);
             SDL_RenderFlush(renderer);
@@ -170,14 +177,17 @@ void BM_Frame(benchmark::State& state) {
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(target);
     state.SetLabel(std::to_string(pieces) + " sprites" + (bodies ? " + bodies" : "") +
-                   (drawing ? ", drawn" : ", not drawn"));
+                   (drawing ? (between ? ", drawn halfway and whole" : ", drawn") : ", not drawn") +
+                   (between && !drawing ? ", poses remembered" : ""));
 }
 
 BENCHMARK(BM_Frame)
-    ->Args({300, 0, 1})
-    ->Args({300, 1, 1})
-    ->Args({300, 1, 0})
-    ->Args({600, 1, 1})
+    ->Args({300, 0, 1, 0})
+    ->Args({300, 1, 1, 0})
+    ->Args({300, 1, 0, 0})
+    ->Args({300, 1, 0, 1})
+    ->Args({300, 1, 1, 1})
+    ->Args({600, 1, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -140,4 +140,38 @@ TEST(HeadlessDriverTest, QuitEndsTheRunAndActionsAfterItDoNotRun) {
     EXPECT_FALSE(std::filesystem::exists(d.file("x.json")));
 }
 
+namespace {
+std::string bytesOf(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+}  // namespace
+
+TEST(HeadlessDriverTest, TheSameSeedAndScriptReplayTheSameToTheLastPixel) {
+    // A first launch: the privacy panel, then the play scene with its flames' embers, the
+    // start swipe and the floors scrolling.
+    const std::vector<json> script = {
+        {{"frame", 30}, {"tap", "PrivacyScript.AcceptPrivacyPolicy"}},
+        {{"frame", 95}, {"touch", "down"}, {"id", 0}, {"x", 200}, {"y", 500}},
+        {{"frame", 100}, {"touch", "move"}, {"id", 0}, {"x", 700}, {"y", 500}},
+        {{"frame", 101}, {"touch", "up"}, {"id", 0}, {"x", 700}, {"y", 500}},
+        {{"frame", 160}, {"dump", "state.json"}},
+        {{"frame", 160}, {"screenshot", "shot.png"}}};
+    const std::vector<std::string> args = {"--frames", "160",      "--seed",
+                                           "3",        "--screen", "540x1080"};
+    Driver first, second;
+    ASSERT_EQ(first.run(script, args).status, 0);
+    // Nothing of the run may hang on where things happen to lie in memory, which a longer
+    // folder name moves.
+    std::vector<std::string> elsewhere = args;
+    const std::string longer = second.dataDir() + "/a-folder-with-a-much-longer-name";
+    std::filesystem::create_directories(longer);
+    elsewhere.insert(elsewhere.end(), {"--data-dir", longer});
+    ASSERT_EQ(second.run(script, elsewhere).status, 0);
+    EXPECT_EQ(first.dump("state.json")["objects"], second.dump("state.json")["objects"]);
+    const std::string shot = bytesOf(first.file("shot.png"));
+    EXPECT_FALSE(shot.empty());
+    EXPECT_TRUE(shot == bytesOf(second.file("shot.png")));
+}
+
 }  // namespace

@@ -13,11 +13,14 @@ constexpr double kOnGrid = 0.02;
 
 FramePacer::FramePacer(double start, double syncedRate)
     : start_(start),
-      synced_(syncedRate > 0.0 ? syncedRate : 0.0),
+      synced_(syncedRate > 0.0   ? syncedRate
+              : syncedRate < 0.0 ? kUnsyncedRate
+                                 : 0.0),
+      rateKnown_(syncedRate > 0.0),
       present_(1.0 / (synced_ > 0.0 ? synced_ : kUnsyncedRate)),
       newest_(start - period_),
       anchor_(start),
-      lockSteps_(lockedPresents(synced_, 60)) {}
+      lockSteps_(rateKnown_ ? lockedPresents(synced_, 60) : 0) {}
 
 int FramePacer::lockedPresents(double refresh, int framesPerSecond) {
     if (refresh <= 0.0 || framesPerSecond <= 0) return 0;
@@ -51,7 +54,7 @@ int FramePacer::framesDue(double now, int framesPerSecond) {
     const int fps = std::max(1, framesPerSecond);
     if (std::fabs(period_ * fps - 1.0) > 1e-9) {
         period_ = 1.0 / fps;
-        lockSteps_ = lockedPresents(synced_, fps);
+        lockSteps_ = rateKnown_ ? lockedPresents(synced_, fps) : 0;
     }
     if (now <= newest_ + slack()) return 0;
     const int due = static_cast<int>(std::ceil((now - slack() - newest_) / period_));

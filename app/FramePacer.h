@@ -13,7 +13,9 @@
 // game rate has its presents drawn onto the game frames' grid (a few frames after a start or a
 // stall, the fractions settle on 1, or on halves at 120 Hz). When presents do not wait, or the
 // display's rate is unknown, the loop presents on a grid of its own, kUnsyncedRate a second,
-// and each present stands for its grid slot.
+// and each present stands for its grid slot. Presents that wait for a display of unknown rate
+// are made back to back, each drawn at the time it is made, and never more than kUnsyncedRate
+// a second.
 
 namespace app {
 
@@ -23,9 +25,11 @@ public:
     static constexpr int kMaxCatchUp = 5;
     // Presents a second when the display does not pace them.
     static constexpr double kUnsyncedRate = 120.0;
+    // The synced rate of a display that paces presents at a rate it does not tell.
+    static constexpr double kRateUnknown = -1.0;
 
-    // syncedRate: presents a second when presenting waits for the display (its refresh rate);
-    // 0 when it does not wait or the rate is unknown.
+    // syncedRate: presents a second when presenting waits for the display (its refresh rate),
+    // kRateUnknown when it waits at an unknown rate, 0 when it does not wait.
     explicit FramePacer(double start, double syncedRate = 0.0);
 
     // The time a present made now stands for: the display's refresh nearest now when it paces
@@ -56,7 +60,8 @@ private:
     double slack() const;
 
     double start_;
-    double synced_;
+    double synced_;  // the display's rate (kUnsyncedRate when unknown), 0 when it does not pace
+    bool rateKnown_;
     double present_;  // seconds between presents
     double period_ = 1.0 / 60.0;
     double newest_;        // the time the newest game frame stands for

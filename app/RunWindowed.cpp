@@ -27,15 +27,17 @@ SDL_Rect windowSize(const Options& o) {
     return {0, 0, h / 2, h};
 }
 
-// Presents a second when presenting waits for the display (its refresh rate), else 0: the pacer
-// then keeps its own rate.
+// Presents a second when presenting waits for the display (its refresh rate, or
+// FramePacer::kRateUnknown), else 0: the pacer then keeps its own rate.
 double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
         return 0.0;
     }
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) return 0.0;
+    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) {
+        return FramePacer::kRateUnknown;
+    }
     return mode.refresh_rate;
 }
 
@@ -110,12 +112,15 @@ int runWindowed(const Options& options) {
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
         const double synced = syncedRate(window, renderer);
-        engine::Log::info(synced > 0.0
-                              ? "presents paced by the display at " +
-                                    std::to_string(static_cast<int>(synced)) + " Hz"
-                              : "presents paced at " +
-                                    std::to_string(static_cast<int>(FramePacer::kUnsyncedRate)) +
-                                    " a second");
+        const std::string most = std::to_string(static_cast<int>(FramePacer::kUnsyncedRate));
+        if (synced > 0.0) {
+            engine::Log::info("presents paced by the display at " +
+                              std::to_string(static_cast<int>(synced)) + " Hz");
+        } else if (synced < 0.0) {
+            engine::Log::info("presents paced by the display, at most " + most + " a second");
+        } else {
+            engine::Log::info("presents paced at " + most + " a second");
+        }
         FramePacer pacer(seconds(), synced);
         std::optional<std::uint64_t> shown;  // the look last presented
         float shownAlpha = 1.f;              // the fraction it was looked at

@@ -60,7 +60,7 @@ TEST(FramePacerTest, DisplaysLockToTheGameRateOnlyAtWholeMultiples) {
 // unit each game frame, and every present draws it at the pacer's fraction between the last
 // two frames. A present that would show what is shown already is not made.
 struct Display {
-    double reported;   // the rate the pacer is told presents wait for (0: unsynced)
+    double reported;   // the rate the pacer is told presents wait for (0: unsynced, -1: unknown)
     double refresh;    // the display's real refresh when presents wait for it
     double phase;      // its first refresh after the start, in refreshes
     double lateWakes;  // the loop's timers wake up to this much late (seconds)
@@ -131,6 +131,12 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
         {"60 Hz reported, 59.94 Hz real", {60, 59.94, 0.5, 0.0}, 1.0},
         {"120 Hz", {120, 120, 0.2, 0.0}, 0.5},
         {"144 Hz", {144, 144, 0.7, 0.0}, 60.0 / 144},
+        {"paced by a 60 Hz display of unknown rate",
+         {app::FramePacer::kRateUnknown, 60, 0.3, 0.0},
+         1.0},
+        {"paced by a 144 Hz display of unknown rate",
+         {app::FramePacer::kRateUnknown, 144, 0.3, 0.0},
+         60.0 / 144},
         {"unsynced", {0, 0, 0.0, 0.0}, 0.5},
         {"unsynced, timers up to 2 ms late", {0, 0, 0.0, 0.002}, 0.5},
     };
@@ -176,7 +182,8 @@ TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
 
 TEST(FramePacerTest, NothingMovingNeitherDrawsBetweenFramesNorSpins) {
     for (const Display& d :
-         {Display{60, 60, 0.3, 0.0}, Display{120, 120, 0.3, 0.0}, Display{0, 0, 0.0, 0.001}}) {
+         {Display{60, 60, 0.3, 0.0}, Display{120, 120, 0.3, 0.0},
+          Display{app::FramePacer::kRateUnknown, 60, 0.3, 0.0}, Display{0, 0, 0.0, 0.001}}) {
         const Presents p = run(d, 5.0, false);
         EXPECT_EQ(p.x.size(), 1u) << d.reported;    // the first picture only
         EXPECT_LT(p.wakes, 5 * 130) << d.reported;  // a wake-up a game frame, about

@@ -20,7 +20,11 @@ constexpr float kSwayRate = 5.f;  // radians per second
 }  // namespace
 
 void EmbersScript::onStart() {
-    rng.seed(static_cast<unsigned>(reinterpret_cast<std::uintptr_t>(this) >> 4));
+    // Each floor its own embers, the same in every run: seeded by the floor's name, never by
+    // where it lies in memory.
+    std::uint32_t seed = 2166136261u;
+    for (const unsigned char c : gameObject().name()) seed = (seed ^ c) * 16777619u;
+    rng.seed(seed);
     state.assign(embers.size(), Ember{});
     // Staggered, so that a floor does not start with all its embers in one puff.
     std::uniform_real_distribution<float> u(0.f, kMaxLife);

@@ -131,6 +131,7 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
         {"60 Hz reported, 59.94 Hz real", {60, 59.94, 0.5, 0.0}, 1.0},
         {"120 Hz", {120, 120, 0.2, 0.0}, 0.5},
         {"144 Hz", {144, 144, 0.7, 0.0}, 60.0 / 144},
+        {"30 Hz, two game frames a present", {30, 30, 0.2, 0.0}, 2.0},
         {"paced by a 60 Hz display of unknown rate",
          {app::FramePacer::kRateUnknown, 60, 0.3, 0.0},
          1.0},

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "Scenes/Assets.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -135,6 +136,8 @@ void DesktopControls::refit() {
     int w = 1, h = 1;
     SDL_GetRendererOutputSize(renderer_, &w, &h);
     fit_ = fitWindow(fit_.gameWidth, fit_.gameHeight, w, h);
+    // The pictures' density follows the picture: sharp when drawn large, light when small.
+    Scenes::chooseArtDensity(fit_.picture.width, fit_.picture.height);
     // A drag of an inch on the glass stays an inch when the picture is drawn larger or smaller.
     if (density_ > 0.f) {
         engine_.screen().dpi =

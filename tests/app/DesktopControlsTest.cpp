@@ -7,9 +7,11 @@
 #include <functional>
 #include <optional>
 
+#include "Scenes/Assets.h"
 #include "app/DesktopControls.h"
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
+#include "engine/render/SpriteLibrary.h"
 
 namespace {
 
@@ -163,6 +165,22 @@ TEST_F(DesktopWindowTest, APressOnABarHitsNothingAndOneOnThePictureLandsInGamePi
     deliver(mouse(SDL_MOUSEMOTION, 20, 300));
     EXPECT_FLOAT_EQ(e->input().touch(0).position.x, -155.f);
     EXPECT_TRUE(deliver(mouse(SDL_MOUSEBUTTONUP, 20, 300)).mouseButtonUp());
+}
+
+TEST_F(DesktopWindowTest, AResizedWindowRefitsThePictureItsDensityAndTheDragScale) {
+    Scenes::setAssetDir(GLOWCRATER_ASSET_DIR);
+    Scenes::chooseArtDensity(450, 900);
+    ASSERT_EQ(engine::SpriteLibrary::shared().density(), 8);
+    // Twice as tall: the picture doubles, an inch of drag is half as many game pixels, and the
+    // pictures come at the density the larger picture needs.
+    SDL_SetWindowSize(window, 1000, 1800);
+    controls->pump();
+    EXPECT_EQ(controls->fit().picture.x, 50);
+    EXPECT_EQ(controls->fit().picture.width, 900);
+    EXPECT_EQ(controls->fit().picture.height, 1800);
+    EXPECT_FLOAT_EQ(e->screen().dpi, 80.f);
+    EXPECT_EQ(engine::SpriteLibrary::shared().density(), 16);
+    EXPECT_EQ(e->screen().width, 450);  // the game keeps its own size
 }
 
 TEST_F(DesktopWindowTest, KeysAndAControllerReachTheGameAndAPulledOutStickIsLetGo) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/render/Camera.h"
+#include "engine/render/Sprite.h"
 #include "engine/render/TextureCache.h"
 
 namespace engine {
@@ -70,6 +71,81 @@ void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 
     // SDL turns clockwise on a y-down output; the world turns counter-clockwise.
     SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr,
                       static_cast<SDL_RendererFlip>(flip));
+}
+
+void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre,
+                             const std::vector<PicturePiece>& pieces, float rotation, bool flipX,
+                             bool flipY, Color tint) const {
+    if (tint.a <= 0.f || pieces.empty()) return;
+    SDL_Texture* texture = textures->get(surface);
+    if (!texture) return;
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    int flip = SDL_FLIP_NONE;
+    if (flipX) flip |= SDL_FLIP_HORIZONTAL;
+    if (flipY) flip |= SDL_FLIP_VERTICAL;
+    const float radians = rotation * math::kDeg2Rad;
+    const float cosR = std::cos(radians), sinR = std::sin(radians);
+    for (const PicturePiece& p : pieces) {
+        // Mirroring mirrors where the pieces lie as well as each piece.
+        Vec2 lo = p.min, hi = p.max;
+        if (flipX) {
+            lo.x = -p.max.x;
+            hi.x = -p.min.x;
+        }
+        if (flipY) {
+            lo.y = -p.max.y;
+            hi.y = -p.min.y;
+        }
+        SDL_FRect dst;
+        if (rotation == 0.f) {
+            const SDL_FPoint a = toOutput({centre.x + lo.x, centre.y + hi.y, centre.z});
+            const SDL_FPoint b = toOutput({centre.x + hi.x, centre.y + lo.y, centre.z});
+            dst.x = std::round(a.x);
+            dst.y = std::round(a.y);
+            dst.w = std::round(b.x) - dst.x;
+            dst.h = std::round(b.y) - dst.y;
+        } else {
+            const Vec2 mid{(lo.x + hi.x) * 0.5f, (lo.y + hi.y) * 0.5f};
+            const SDL_FPoint c = toOutput({centre.x + mid.x * cosR - mid.y * sinR,
+                                           centre.y + mid.x * sinR + mid.y * cosR, centre.z});
+            dst.w = (hi.x - lo.x) * pixelsPerUnitX();
+            dst.h = (hi.y - lo.y) * pixelsPerUnitY();
+            dst.x = c.x - dst.w * 0.5f;
+            dst.y = c.y - dst.h * 0.5f;
+        }
+        if (dst.w < 0.01f || dst.h < 0.01f) continue;
+        SDL_RenderCopyExF(renderer, texture, &p.source, &dst, -rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+    }
+}
+
+void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation,
+                              bool flipX, bool flipY, Color tint, DrawMode mode,
+                              const Borders& borders, Vec2 pieceScale) const {
+    if (mode == DrawMode::Simple) {
+        drawSurface(sprite.sharedSurface(), centre, size, rotation, flipX, flipY, tint);
+        return;
+    }
+    // A negative side mirrors, as for drawSurface; the pieces are laid out on the plain sizes.
+    if (size.x < 0.f) flipX = !flipX;
+    if (size.y < 0.f) flipY = !flipY;
+    const Vec2 drawn{std::abs(size.x), std::abs(size.y)};
+    const Vec2 scale{std::abs(pieceScale.x), std::abs(pieceScale.y)};
+    const int w = sprite.pixelWidth(), h = sprite.pixelHeight();
+    std::vector<PicturePiece> pieces;
+    if (mode == DrawMode::Sliced) {
+        const float ppu = sprite.pixelsPerUnit();
+        const Borders scaled{borders.left * scale.x, borders.bottom * scale.y,
+                             borders.right * scale.x, borders.top * scale.y};
+        if (scale.x > 0.f && scale.y > 0.f) {
+            pieces = slicedPieces(w, h, {ppu / scale.x, ppu / scale.y}, scaled, drawn);
+        }
+    } else {
+        const Vec2 own = sprite.size();
+        pieces = tiledPieces(w, h, {own.x * scale.x, own.y * scale.y}, drawn);
+    }
+    drawPieces(sprite.sharedSurface(), centre, pieces, rotation, flipX, flipY, tint);
 }
 
 void DrawContext::fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const {

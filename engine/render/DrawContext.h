@@ -6,12 +6,15 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "engine/core/Math.h"
+#include "engine/render/PictureLayout.h"
 
 namespace engine {
 
 class Camera;
+class Sprite;
 class TextureCache;
 
 struct DrawContext {
@@ -36,6 +39,18 @@ struct DrawContext {
     void drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre, Vec2 size,
                      float rotation, bool flipX, bool flipY, Color tint,
                      bool snapToPixels = false) const;
+    // Pieces of a picture over a rectangle centred on a world point (see PictureLayout.h),
+    // mirrored and turned as one. Unturned, the pieces' edges land on whole pixels, so that
+    // neighbours meet without a gap or an overlap.
+    void drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre,
+                    const std::vector<PicturePiece>& pieces, float rotation, bool flipX, bool flipY,
+                    Color tint) const;
+    // A sprite over a rectangle placed like drawSurface, filled as `mode` says. The borders of
+    // a sliced picture and the copies of a tiled one are the picture's own size times
+    // `pieceScale` (the object's scale for a world sprite, 1 for a UI picture).
+    void drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation, bool flipX,
+                     bool flipY, Color tint, DrawMode mode, const Borders& borders,
+                     Vec2 pieceScale) const;
     // A filled rectangle of the colour, placed like drawSurface.
     void fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const;
 };

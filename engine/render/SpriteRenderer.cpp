@@ -12,20 +12,30 @@ std::string SpriteRenderer::spriteName() const {
     return sprite ? sprite->name() : std::string();
 }
 
+Vec2 SpriteRenderer::baseSize() const {
+    if (size) return *size;
+    return sprite ? sprite->size() : Vec2{};
+}
+
 void SpriteRenderer::describe(Fields& f) const {
     f.add("sprite", sprite);
     f.add("color", color);
     f.add("flipX", flipX);
     f.add("flipY", flipY);
     f.add("sortingOrder", sortingOrder);
+    f.add("size", baseSize());
+    f.add("drawMode", drawModeName(drawMode));
+    if (drawMode == DrawMode::Sliced) {
+        f.add("border", std::vector<float>{border.left, border.bottom, border.right, border.top});
+    }
 }
 
 void SpriteRenderer::draw(const DrawContext& context, const Pose& pose) const {
     if (!sprite) return;
-    const Vec2 size = sprite->size();
-    context.drawSurface(sprite->sharedSurface(), pose.position,
-                        {size.x * pose.scale.x, size.y * pose.scale.y}, pose.rotation, flipX, flipY,
-                        color);
+    const Vec2 base = baseSize();
+    context.drawPicture(*sprite, pose.position, {base.x * pose.scale.x, base.y * pose.scale.y},
+                        pose.rotation, flipX, flipY, color, drawMode, border,
+                        {pose.scale.x, pose.scale.y});
 }
 
 }  // namespace engine
@@ -38,6 +48,9 @@ void SpriteRenderer::addLook(LookHash& hash) const {
     hash.add(flipX);
     hash.add(flipY);
     hash.add(sortingOrder);
+    hash.add(baseSize());
+    hash.add(drawMode);
+    hash.add(border);
 }
 
 }  // namespace engine

@@ -23,12 +23,19 @@ void UIImage::describe(Fields& f) const {
     f.add("size", baseSize());
     f.add("flipX", flipX);
     f.add("flipY", flipY);
+    f.add("drawMode", drawModeName(drawMode));
+    if (drawMode == DrawMode::Sliced) {
+        f.add("border", std::vector<float>{border.left, border.bottom, border.right, border.top});
+    }
 }
 
 void UIImage::draw(const DrawContext& context, const Pose& pose) const {
     const Vec2 base = baseSize();
     const Vec2 drawn{base.x * pose.scale.x, base.y * pose.scale.y};
-    if (sprite) {
+    if (sprite && drawMode != DrawMode::Simple) {
+        context.drawPicture(*sprite, pose.position, drawn, pose.rotation, flipX, flipY, color,
+                            drawMode, border, {1.f, 1.f});
+    } else if (sprite) {
         context.drawSurface(sprite->sharedSurface(), pose.position, drawn, pose.rotation, flipX,
                             flipY, color);
     } else {
@@ -46,6 +53,8 @@ void UIImage::addLook(LookHash& hash) const {
     hash.add(baseSize());
     hash.add(flipX);
     hash.add(flipY);
+    hash.add(drawMode);
+    hash.add(border);
 }
 
 }  // namespace engine

@@ -33,8 +33,11 @@ constexpr int kAlienOrder = 20;
 constexpr int kSmokeImages = 8;
 constexpr int kDeathBurstOrder = 26;
 constexpr int kDeathFlashCanvasOrder = 122;
-// Star tiles are 126 high: a layer's second tile starts one height above the first.
+// Star tiles are 95 x 126: a layer's second tile starts one height above the first. Each is
+// covered by its layer's star picture repeated (assets/tools/art_world.py: a quarter of a tile
+// for the back stars, half of one for the front).
 constexpr float kStarTile = 126.f;
+constexpr float kStarTileWidth = 95.f;
 // The backdrop's pictures are stored smaller than they are shown (smooth gradients need few
 // pixels): the sky and the bands at a quarter of their size, the stars at half.
 constexpr float kGradientScale = 4.f;
@@ -48,9 +51,12 @@ void starLayer(engine::GameObject& stars, const std::string& name, const std::st
                int order) {
     engine::GameObject& layer = Scenes::object(stars.scene(), &stars, name);
     for (int i = 0; i < 2; ++i) {
-        scaled(Scenes::sprite(layer, name + std::to_string(i), picture,
-                              {0.f, kStarTile * static_cast<float>(i), 0.f}, order),
-               kStarsScale);
+        engine::SpriteRenderer& tile =
+            Scenes::sprite(layer, name + std::to_string(i), picture,
+                           {0.f, kStarTile * static_cast<float>(i), 0.f}, order);
+        scaled(tile, kStarsScale);
+        tile.drawMode = engine::DrawMode::Tiled;
+        tile.size = engine::Vec2{kStarTileWidth / kStarsScale, kStarTile / kStarsScale};
     }
 }
 

@@ -300,6 +300,12 @@ def flash_svg():
 SKY_W, SKY_H = 95, 148
 BAND_W, BAND_H = 95, 31
 STARS_W, STARS_H = 95, 126  # one tile; the star field stacks its tiles 126 apart
+# The repeated pictures: the faint back stars four to a tile, two across and two up; the bright
+# front ones two, one above the other, as wide as the tile (side by side, a few bright stars
+# would show as pairs at one height).
+STARS_BACK_COPY = (STARS_W / 2, STARS_H / 2)
+STARS_FRONT_COPY = (STARS_W, STARS_H / 2)
+STARS_EDGE = 5  # half a unit of empty sky inside a copy's edges, beyond every star's glow
 
 # These pictures cover the whole screen, so they are rasterised smaller than they are shown and
 # the scene scales them back up (a picture of scale s is drawn at 1/s of its world size): a smooth
@@ -348,14 +354,17 @@ def sparkle(x, y, s):
 
 
 def stars_svg(front):
+    """One copy of a layer's repeated star picture. The star field's tiles (95 x 126, stacked
+    126 apart) are each covered by copies of it side by side; no star comes near a copy's edges,
+    so neighbouring copies meet on empty sky, with no star cut and no seam to see."""
     rng = random.Random(7 if front else 3)
-    w, h = STARS_W * K, STARS_H * K
+    copy_w, copy_h = STARS_FRONT_COPY if front else STARS_BACK_COPY
+    w, h = copy_w * K, copy_h * K
     tints = [CREAM, "#ffffff", "#d8ccff", "#ffe3b0"]
     out = []
-    count = 26 if front else 150
+    # As many stars to the area as a tile of the whole field had (26 and 150).
+    count = 13 if front else 38
     for _ in range(count):
-        x = rng.uniform(8, w - 8)
-        y = rng.uniform(0, h)
         colour = rng.choice(tints)
         if front:
             big = rng.random() < 0.45
@@ -367,23 +376,21 @@ def stars_svg(front):
             reach = 3
             r = rng.uniform(1.3, 2.4)
             a = rng.uniform(0.35, 0.75)
-        # Wrap stars that touch an edge, so the tile's top continues its bottom.
-        for dy in (0, h, -h):
-            yy = y + dy
-            if yy + reach < 0 or yy - reach > h:
-                continue
-            if front:
-                out.append(f'<circle cx="{num(x)}" cy="{num(yy)}" r="{num(r * 2.6)}" fill="url(#starGlow)" opacity="{num(a)}"/>')
-                if big:
-                    out.append(f'<path d="{sparkle(x, yy, s_size)}" fill="{colour}" opacity="{num(a)}"/>')
-                out.append(f'<circle cx="{num(x)}" cy="{num(yy)}" r="{num(r)}" fill="{colour}" opacity="{num(a)}"/>')
-            else:
-                out.append(f'<circle cx="{num(x)}" cy="{num(yy)}" r="{num(r)}" fill="{colour}" opacity="{num(a)}"/>')
+        keep = reach + STARS_EDGE
+        x = rng.uniform(keep, w - keep)
+        y = rng.uniform(keep, h - keep)
+        if front:
+            out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r * 2.6)}" fill="url(#starGlow)" opacity="{num(a)}"/>')
+            if big:
+                out.append(f'<path d="{sparkle(x, y, s_size)}" fill="{colour}" opacity="{num(a)}"/>')
+            out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{colour}" opacity="{num(a)}"/>')
+        else:
+            out.append(f'<circle cx="{num(x)}" cy="{num(y)}" r="{num(r)}" fill="{colour}" opacity="{num(a)}"/>')
     defs = (
         '<radialGradient id="starGlow"><stop offset="0" stop-color="#ffffff" stop-opacity="0.5"/>'
         '<stop offset="1" stop-color="#ffffff" stop-opacity="0"/></radialGradient>'
     )
-    return shrunk(STARS_W, STARS_H, STARS_SCALE, "".join(out), defs if front else "")
+    return shrunk(copy_w, copy_h, STARS_SCALE, "".join(out), defs if front else "")
 
 
 # ---------------------------------------------------------------------------------------------

@@ -384,13 +384,33 @@ def curtain_left(uid):
     return W, H, defs, body
 
 
+# Below the shade of the top edge and above the warm light over the hem, the curtain's rows are
+# all alike: the picture keeps its two ends and one unit of plain folds between them, and the
+# game draws it sliced (the ends at their size, the folds stretched to the screen's height).
+# The ends' heights are the slice borders the curtain's scene builder gives.
+CURTAIN_TOP = 14
+CURTAIN_FOLDS = 1
+CURTAIN_BOTTOM = 30
+
+
+def curtain_strip(uid, mirrored):
+    W, H, defs, body = curtain_left(uid)
+    if mirrored:
+        body = group(body, f'transform="matrix(-1 0 0 1 {W} 0)"')
+    upper = CURTAIN_TOP + CURTAIN_FOLDS
+    left_out = H - CURTAIN_BOTTOM - upper  # plain rows the picture leaves out
+    defs += f'<clipPath id="{uid}Upper"><rect width="{W}" height="{upper}"/></clipPath>\n'
+    defs += f'<clipPath id="{uid}Lower"><rect y="{upper}" width="{W}" height="{CURTAIN_BOTTOM}"/></clipPath>\n'
+    # Both ends are the whole curtain clipped, the lower one moved up by whole units, so every
+    # pixel is the one the curtain drawn whole would have there.
+    strip = group(body, f'clip-path="url(#{uid}Upper)"')
+    strip += group(group(body, f'transform="translate(0,{-left_out})"'), f'clip-path="url(#{uid}Lower)"')
+    return svg(W, upper + CURTAIN_BOTTOM, strip, defs)
+
+
 @picture
 def curtains():
-    W, H, defs, body = curtain_left("CL")
-    out = {"CurtainLeft": svg(W, H, body, defs)}
-    W, H, defs, body = curtain_left("CR")
-    out["CurtainRight"] = svg(W, H, group(body, f'transform="matrix(-1 0 0 1 {W} 0)"'), defs)
-    return out
+    return {"CurtainLeft": curtain_strip("CL", False), "CurtainRight": curtain_strip("CR", True)}
 
 
 # ---------------------------------------------------------------- titles

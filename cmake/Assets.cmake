@@ -2,14 +2,25 @@
 # densities below (pixels per world unit; the SVGs are drawn in world units), and copies the
 # font. At start the game picks the density nearest above the screen's own pixels per unit, so a
 # small window decodes a fraction of the pixels a large phone needs and neither looks soft.
-# The pictures are kept as lossless WebP: the same pixels as the rasterised PNG in some 40 % less
-# room. A picture whose sides are whole quarter units has whole pixels at every density here and
-# the same world size at each; other sizes round to the pixel at each density.
+# The pictures are kept as lossless WebP: the same pixels as the rasterised PNG in some 45 % less
+# room (cmake/Picture.cmake). A picture whose sides are whole quarter units has whole pixels at
+# every density here and the same world size at each; other sizes round to the pixel at each
+# density.
 set(GLOWCRATER_ASSET_DIR ${CMAKE_BINARY_DIR}/assets)
 set(GLOWCRATER_DENSITIES 8 16 24)
+set(pictureCache "")
+if(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
+  set(pictureCache "$ENV{HOME}/.cache/glowcrater-pictures")
+endif()
+set(GLOWCRATER_PICTURE_CACHE "${pictureCache}" CACHE PATH
+    "Encoded pictures kept between build folders (empty: none)")
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(CWEBP cwebp REQUIRED)
+execute_process(COMMAND ${RSVG_CONVERT} --version OUTPUT_VARIABLE rsvgVersion ERROR_QUIET
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
+execute_process(COMMAND ${CWEBP} -version OUTPUT_VARIABLE cwebpVersion ERROR_QUIET
+                OUTPUT_STRIP_TRAILING_WHITESPACE)
 file(GLOB_RECURSE SVG_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/images/*.svg)
 set(PICTURE_OUTPUTS)
 foreach(density ${GLOWCRATER_DENSITIES})
@@ -20,10 +31,10 @@ foreach(density ${GLOWCRATER_DENSITIES})
     set(png ${stage}/${stem}.png)
     set(webp ${dir}/${stem}.webp)
     add_custom_command(OUTPUT ${webp}
-      COMMAND ${CMAKE_COMMAND} -E make_directory ${dir} ${stage}
-      COMMAND ${RSVG_CONVERT} -z ${density} -o ${png} ${svg}
-      COMMAND ${CWEBP} -quiet -lossless -z 6 -exact ${png} -o ${webp}
-      DEPENDS ${svg} VERBATIM)
+      COMMAND ${CMAKE_COMMAND} -DSVG=${svg} -DDENSITY=${density} -DPNG=${png} -DWEBP=${webp}
+              -DRSVG=${RSVG_CONVERT} -DCWEBP=${CWEBP} -DCACHE=${GLOWCRATER_PICTURE_CACHE}
+              "-DTOOLS=${rsvgVersion} ${cwebpVersion}" -P ${CMAKE_SOURCE_DIR}/cmake/Picture.cmake
+      DEPENDS ${svg} ${CMAKE_SOURCE_DIR}/cmake/Picture.cmake VERBATIM)
     list(APPEND PICTURE_OUTPUTS ${webp})
   endforeach()
 endforeach()

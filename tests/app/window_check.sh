@@ -1,0 +1,71 @@
+#!/usr/bin/env bash
+# The game in a real window on a private X server, driven by real mouse and key events: the
+# window shows its icon; grown to twice its size, a drag below the plank (through the scaled
+# picture) starts the run and tilts the plank, and an arrow key tilts it on. The dump at the
+# end shows both.
+# Usage: window_check.sh GLOWCRATER
+set -euo pipefail
+game="$1"
+tmp="$(mktemp -d)"
+xpid="" gpid=""
+trap 'kill $gpid $xpid 2> /dev/null || true; rm -rf "$tmp"' EXIT
+fail() {
+  echo "FAIL: $*" >&2
+  [ -f "$tmp/err" ] && sed 's/^/game: /' "$tmp/err" >&2
+  exit 1
+}
+
+for n in $(seq 200 299); do [ -e "/tmp/.X11-unix/X$n" ] || { disp=$n; break; }; done
+Xvfb ":$disp" -screen 0 1000x1900x24 -nolisten tcp > /dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$disp" ] && break; sleep 0.1; done
+export DISPLAY=":$disp" SDL_VIDEODRIVER=x11
+
+mkdir -p "$tmp/data/data"
+echo '{"privacyPolicyAccepted": true}' > "$tmp/data/data/com.vostel.glowcrater.txt"
+# The first dump tells that the curtain has opened, however slowly the frames come.
+printf '{"frame": 150, "dump": "%s"}\n{"frame": 600, "dump": "%s"}\n' "$tmp/ready.json" \
+  "$tmp/end.json" > "$tmp/script.jsonl"
+# 450 x 900 at 160 dpi: the world's 126 units are 7.14 pixels each.
+"$game" --screen 450x900 --dpi 160 --data-dir "$tmp/data" --script "$tmp/script.jsonl" \
+  --frames 600 2> "$tmp/err" &
+gpid=$!
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" | head -1)" ||
+  fail "no window"
+xprop -id "$win" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
+
+for _ in $(seq 300); do [ -s "$tmp/ready.json" ] && break; sleep 0.1; done
+[ -s "$tmp/ready.json" ] || fail "no frame 150 within 30 s"
+xdotool windowmove "$win" 0 0 windowsize "$win" 900 1800
+sleep 0.5
+# World y = -40 (below the plank) is 164 game pixels up, 1472 window pixels down at twice the
+# size. 80 window pixels to the right are 40 game pixels: at 80 game pixels an inch now, half
+# an inch, which tilts the plank by -30 degrees.
+xdotool mousemove 450 1472 mousedown 1
+for x in 470 490 510 530; do
+  sleep 0.05
+  xdotool mousemove "$x" 1472
+done
+sleep 0.1
+xdotool mouseup 1
+sleep 0.3
+xdotool key Left  # 15 degrees back
+wait "$gpid" || fail "the game exits $?"
+gpid=""
+
+python3 - "$tmp/end.json" << 'PY' || fail "the dump"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+def fields(path, kind):
+    for o in dump["objects"]:
+        if o["path"] == path:
+            for b in o["behaviours"]:
+                if b["type"] == kind:
+                    return b["fields"]
+    sys.exit(f"no {kind} on {path}")
+started = fields("GameControler", "GameControler")["gameStarted"]
+target = fields("Plateforme", "PlateformeScript")["rotation"]
+if not started or abs(target + 15.0) > 1e-3:
+    sys.exit(f"started {started}, target {target} (wanted -15)")
+PY
+echo "window check passed"

@@ -32,12 +32,23 @@ endforeach()
 add_custom_target(desktop_files ALL DEPENDS ${ICON_OUTPUTS} ${FONT_LICENSE_OUTPUT})
 add_dependencies(assets desktop_files)
 
+# The release's date, for the metadata and the changelog: moves with project()'s version.
+set(GLOWCRATER_RELEASE_DATE 2026-12-30)
+set(GLOWCRATER_RELEASE_DATE_RFC2822 "Wed, 30 Dec 2026 12:00:00 +0000")
+# Debian wants a maintainer's name with an address.
+set(CPACK_PACKAGE_CONTACT "the Glow Crater authors <authors@vostel.games>")
 configure_file(${CMAKE_SOURCE_DIR}/packaging/${GLOWCRATER_APP_ID}.metainfo.xml.in
                ${CMAKE_BINARY_DIR}/${GLOWCRATER_APP_ID}.metainfo.xml @ONLY)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/changelog.in ${CMAKE_BINARY_DIR}/changelog @ONLY)
+find_program(GZIP gzip REQUIRED)
+set(CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
+add_custom_command(OUTPUT ${CHANGELOG}
+  COMMAND ${GZIP} -n -9 -c ${CMAKE_BINARY_DIR}/changelog > ${CHANGELOG}
+  DEPENDS ${CMAKE_BINARY_DIR}/changelog)
+add_custom_target(changelog ALL DEPENDS ${CHANGELOG})
 
 if(GLOWCRATER_MANPAGE)
   find_program(HELP2MAN help2man REQUIRED)
-  find_program(GZIP gzip REQUIRED)
   set(MANPAGE ${CMAKE_BINARY_DIR}/glowcrater.6.gz)
   add_custom_command(OUTPUT ${MANPAGE}
     COMMAND ${HELP2MAN} --no-info --section 6 --no-discard-stderr
@@ -62,15 +73,20 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${GLOWCRATER_APP_ID}.desktop
 install(FILES ${CMAKE_BINARY_DIR}/${GLOWCRATER_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/THIRD-PARTY-NOTICES.md
-              ${CMAKE_SOURCE_DIR}/README.md
+              ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright ${CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME glowcrater)
 set(CPACK_PACKAGE_VENDOR "the Glow Crater authors")
-set(CPACK_PACKAGE_CONTACT "the Glow Crater authors")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "${PROJECT_DESCRIPTION}")
-set(CPACK_PACKAGE_DESCRIPTION
-    "An alien rides a plank that tilts about a pivot; tilt the plank so that the alien slides into a free lane of each floor of an endless crater-city tower.")
+# CPack copies this into the control file as it stands: lines under 80 columns.
+set(CPACK_PACKAGE_DESCRIPTION "An alien rides a plank that tilts about a pivot: you never move the alien,
+you tilt the plank and the alien slides along it. The floors of an endless
+crater-city tower scroll down past it; from the seventh floor on, some of each
+floor's four lanes burn, and the alien survives a floor only in a free lane.
+At 10 and 20 points the barriers at the plank's ends are blown away. A menu
+holds 96 collectible aliens, and the best score is kept between launches. Play
+with the mouse, the keyboard, a touchscreen or a game controller.")
 set(CPACK_RESOURCE_FILE_LICENSE ${CMAKE_SOURCE_DIR}/LICENSE)
 set(CPACK_GENERATOR DEB TGZ)
 set(CPACK_STRIP_FILES ON)
@@ -84,4 +100,10 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vostel.games/")
 # dpkg-shlibdeps names the Debian runtime packages of every library the binary links: SDL2,
 # SDL_image, SDL_ttf, Box2D, OpenAL Soft and the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+# SDL opens OpenGL at run time, out of dpkg-shlibdeps' sight, and no SDL package asks for it:
+# without it the window still plays but draws in software (with a warning).
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libgl1)
+# The .deb alone gets Debian's layout for a game (cmake/DebLayout.cmake).
+set(CPACK_GLOWCRATER_DEB_LAYOUT ${CMAKE_SOURCE_DIR}/cmake/DebLayout.cmake)
+set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackOptions.cmake)
 include(CPack)

@@ -33,9 +33,10 @@ if(failed)
 endif()
 
 if(key)
-  # Written under a name of its own, then renamed: a build running beside this one never
-  # copies half a file.
-  string(RANDOM LENGTH 12 tag)
+  # Written under a name of its own (this output's, so two build folders never share one), then
+  # renamed: a build running beside this one never copies half a file.
+  string(RANDOM LENGTH 8 salt)
+  string(SHA256 tag "${WEBP} ${salt}")
   execute_process(COMMAND ${CMAKE_COMMAND} -E make_directory ${CACHE}
                   RESULT_VARIABLE failed OUTPUT_QUIET ERROR_QUIET)
   if(NOT failed)

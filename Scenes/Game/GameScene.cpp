@@ -37,7 +37,10 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     GameControler& c = *refs.controler;
     // The leaderboard and achievements, on the controller's own object.
     auto& gameCenter = control.addComponent<GameCenterScript>();
-    gameCenter.gamesService = services.games;
+    // An attract run that goes on through a game over signs in nowhere and sends nothing.
+    const bool attractGoesOn = AutopilotScript::AttractGoesOn();
+    gameCenter.gamesService = attractGoesOn ? nullptr : services.games;
+    c.SetAttractRun(attractGoesOn);
     c.gameCenterScript = &gameCenter;
     c.plateformeScript = refs.plateformeScript;
     c.alienScript = refs.alienScript;

@@ -10,6 +10,7 @@
 #include "Scripts/Game/EmbersScript.h"
 #include "Scripts/Game/LevelScript.h"
 #include "Scripts/Game/LevelsScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/ObjectPooler.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,14 +20,17 @@
 
 namespace {
 
+namespace Playfield = GameConstants::Playfield;
 // Lane i of the 63-wide playfield is centred at -23.625 + 15.75 i.
-constexpr float kFirstLaneX = -23.625f;
-constexpr float kLaneWidth = 15.75f;
+constexpr float kFirstLaneX = Playfield::kFirstLaneX;
+constexpr float kLaneWidth = Playfield::kLaneWidth;
 // A flame stands on the slab (whose top is 1.5 above the object's origin); its trigger covers
 // the body of the fire, 11 wide, leaving the gaps between lanes and the flame's tip clear.
 constexpr float kFlameY = 8.f;
-constexpr engine::Vec2 kFlameTrigger{11.f, 10.f};
-constexpr engine::Vec2 kFlameTriggerOffset{0.f, -1.f};
+constexpr engine::Vec2 kFlameTrigger{2.f * Playfield::kFlameHalfWidth,
+                                     Playfield::kFlameTop - Playfield::kFlameBottom};
+constexpr engine::Vec2 kFlameTriggerOffset{
+    0.f, (Playfield::kFlameTop + Playfield::kFlameBottom) / 2.f - kFlameY};
 constexpr int kFloorSortingOrder = 10;
 constexpr int kFlameSortingOrder = 12;
 constexpr int kFlameImages = 8;

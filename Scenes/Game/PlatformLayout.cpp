@@ -23,6 +23,7 @@
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/Game/PointAttacheScript.h"
 #include "Scripts/Game/SquashScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/physics/BoxCollider.h"
@@ -39,17 +40,17 @@ using BodyType = engine::Rigidbody::BodyType;
 // The plank picture is 60 x 4 with its board 2.8 thick, top face 1.4 above the pivot.
 constexpr Vec2 kPlankShape{60.f, 2.8f};
 // The alien picture (8 x 8) stands on its bottom edge; its centre is this far above the pivot.
-constexpr float kSlideHeight = 5.3f;
+constexpr float kSlideHeight = GameConstants::Playfield::kSlideHeight;
 // Barrier posts stand flush with the plank's ends, their base on its top face.
 constexpr float kBarrierX = 28.5f;
 constexpr float kBarrierY = 5.2f;
 constexpr Vec2 kBarrierShape{2.2f, 7.f};
-constexpr float kStandingLimit = 24.f;
+constexpr float kStandingLimit = GameConstants::Playfield::kStandingLimit;
 // The alien's round body sits a little below the picture's centre; the fire sensor covers it,
 // a touch inside its outline so that grazing a flame's edge is forgiven.
-constexpr Vec2 kBodyCentre{0.f, -0.9f};
+constexpr Vec2 kBodyCentre{0.f, -GameConstants::Playfield::kSensorDrop};
 constexpr Vec2 kBodyShape{6.f, 6.f};
-constexpr float kSensorRadius = 2.6f;
+constexpr float kSensorRadius = GameConstants::Playfield::kSensorRadius;
 
 // The plank, the barriers and the alien's body push nothing: the joint and its limits hold the
 // alien, and an ejected barrier flies clear of everything. Only the fire sensor touches, and only

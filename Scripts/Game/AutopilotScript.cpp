@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <vector>
 
 #include "Scripts/Game/GameControler.h"
@@ -9,6 +10,7 @@
 #include "Scripts/Game/LevelsScript.h"
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/General/DataSaver.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -17,40 +19,46 @@
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
 #include "engine/physics/Rigidbody.h"
+#include "engine/physics/SliderJoint.h"
 #include "engine/render/Camera.h"
 
 namespace {
-// Lane i is centred at -23.625 + 15.75 i.
-constexpr float kFirstLaneX = -23.625f;
-constexpr float kLaneWidth = 15.75f;
-// A floor's flames burn from 2 to 12 above its origin; the alien's fire sensor is a circle of
-// radius 2.6 centred 0.9 below the alien.
-constexpr float kFireBottom = 2.f, kFireTop = 12.f;
-constexpr float kSensorDrop = 0.9f, kSensorRadius = 2.6f;
-constexpr int kLookAhead = 4;
-// Tilt for a unit of distance to the target and for a unit per second of speed (degrees).
-constexpr float kTiltPerUnit = 2.f;
-constexpr float kTiltPerSpeed = 0.8f;
-constexpr float kMaxTilt = 45.f;
+namespace Playfield = GameConstants::Playfield;
+constexpr float kFirstLaneX = Playfield::kFirstLaneX;
+constexpr float kLaneWidth = Playfield::kLaneWidth;
+constexpr float kFireBottom = Playfield::kFlameBottom, kFireTop = Playfield::kFlameTop;
+constexpr float kSensorDrop = Playfield::kSensorDrop, kSensorRadius = Playfield::kSensorRadius;
+constexpr int kLookAhead = 5;
+// The lane plan's extra weight on sideways travel for each floor it is put off by.
+constexpr float kLaterSlide = 0.25f;
 // Edge lanes are aimed at this far from the middle: past 29.5 along the plank the alien falls.
 constexpr float kEdgeTarget = 19.f;
 // A lane between two fires is safe 7.6 either side of its centre (the flames are 11 wide, the
 // alien's sensor 2.6 round): waiting this far off centre shortens the next slide.
 constexpr float kLean = 5.f;
-// Degrees of tilt target per inch of drag, as the plank turns them.
-constexpr float kDegreesPerInch = 60.f;
+constexpr float kDegreesPerInch = GameConstants::Steering::kDegreesPerInch;
 constexpr float kRestartDelay = 1.f;
 constexpr int kReportEvery = 1000;
+// The barriers go at 10 and 20 points: from a point before the first, none is counted on.
+constexpr int kBarriersTrustedBelow = 9;
+
+// What a slide of this many lanes between two floors costs the lane plan. One floor's height
+// is time for about one lane: beyond that the cost climbs steeply, so that a plan spreads a
+// long slide over the floors before it rather than trusting a lane that chance left open.
+float slideCost(float lanes) {
+    const float beyond = std::max(lanes - 1.f, 0.f);
+    return lanes + 4.f * beyond * beyond;
+}
 
 float laneX(int lane) {
     return kFirstLaneX + kLaneWidth * static_cast<float>(lane);
 }
 
-// The attract run outlives the scene it starts in (a game over reloads the play scene).
+// The attract run outlives the scene it starts in (a game over reloads the play scene). Its
+// points are the controller's own, so the player's state is never touched.
 struct AttractRun {
     bool running = false;
-    bool ending = false;  // touched: the curtain closes, the reload gives the state back
-    std::optional<Variables::Snapshot> saved;
+    bool ending = false;  // touched: the curtain closes on the way back to the start screen
 };
 long& floorsPlayed() {
     static long played = 0;
@@ -67,12 +75,15 @@ bool AutopilotScript::AttractRunning() {
     return attractRun().running || attractRun().ending;
 }
 
+bool AutopilotScript::AttractGoesOn() {
+    return attractRun().running && !attractRun().ending;
+}
+
 void AutopilotScript::onStart() {
     idle = 0.f;
     AttractRun& run = attractRun();
     if (run.ending) {
-        // The play scene is fresh again: the player's state is as the attract run found it.
-        if (Variables::instance && run.saved) Variables::instance->RestoreSnapshot(*run.saved);
+        // The play scene is fresh again, for the player.
         run = {};
         DataSaver::SetSavingSuspended(false);
         engine::Log::info("attract run ends");
@@ -117,8 +128,7 @@ bool AutopilotScript::realTouch() const {
 void AutopilotScript::beginAttract() {
     AttractRun& run = attractRun();
     run.running = true;
-    if (Variables::instance) run.saved = Variables::instance->TakeSnapshot();
-    // Nothing of this run reaches the file.
+    // Nothing of this run reaches a file.
     DataSaver::SetSavingSuspended(true);
     if (GameControler::instance) GameControler::instance->SetAttractRun(true);
     engine::Log::info("attract run starts");
@@ -129,7 +139,7 @@ void AutopilotScript::endAttract() {
     if (fingerDown) press(engine::RawKind::TouchUp, finger);
     run.running = false;
     run.ending = true;
-    // Back to the start screen behind the closing curtain; the reload gives the state back.
+    // Back to the start screen behind the closing curtain.
     if (GameControler* gc = GameControler::instance; gc && !gc->IsGameRestart()) {
         gc->SetGameRestart();
     }
@@ -154,10 +164,11 @@ void AutopilotScript::play() {
     GameControler* gc = GameControler::instance;
     if (gc->IsGameOver()) {
         if (fingerDown) press(engine::RawKind::TouchUp, finger);
+        if (overTime == 0.f) report = deathReport();
         overTime += engine().time().deltaTime;
         if (overTime >= kRestartDelay && !gc->IsGameRestart()) {
             engine::Log::info("autopilot: run over at floor " +
-                              std::to_string(levelsScript ? levelsScript->etage : 0));
+                              std::to_string(levelsScript ? levelsScript->etage : 0) + report);
             engine().input().push({engine::RawKind::Back, 0, {}});
             overTime = -1000.f;  // once
         }
@@ -190,13 +201,123 @@ void AutopilotScript::play() {
         // In an edge lane keep clear of the open end, inside the lane all the same.
         targetX = std::clamp(laneX(*lane) + lean, -kEdgeTarget, kEdgeTarget);
     }
-    const float x = alien->transform().position().x;
-    const float v = alienBody ? alienBody->velocity().x : 0.f;
-    // Tilting up on the right (positive) slides the alien left.
-    // Tilting up on the right (positive) slides the alien left; the speed term brakes it.
-    const float wanted =
-        std::clamp(kTiltPerUnit * (x - targetX) + kTiltPerSpeed * v, -kMaxTilt, kMaxTilt);
-    steer(wanted);
+    lastPlan = planner.plan(situation());
+    blockedFrames = lastPlan.way != AutopilotPlanner::Way::Blocked ? 0 : blockedFrames + 1;
+    commandedTilt = lastPlan.target;
+    steer(commandedTilt);
+}
+
+AutopilotPlanner::Situation AutopilotScript::situation() const {
+    AutopilotPlanner::Situation s;
+    PlankModel& m = s.model;
+    m.pivot = plateformeScript->GetTransform().position().xy();
+    m.ease = std::clamp(plateformeScript->GetLerpSpeed(), 0.f, 1.f);
+    m.dt = engine().time().fixedDeltaTime;
+    m.gravity = Playfield::kGravity;
+    m.slideHeight = Playfield::kSlideHeight;
+    m.sensorDrop = kSensorDrop;
+    const engine::SliderJoint* joint = plateformeScript->sliderJoint;
+    const int score = GameControler::instance ? GameControler::instance->GetScore() : 0;
+    if (joint && score < kBarriersTrustedBelow) {
+        // A standing barrier stops the alien; an open end has a limit far past the fall-off.
+        if (joint->lowerLimit() > -PlateformeScript::kFallOffTranslation) {
+            m.lower = joint->lowerLimit();
+        }
+        if (joint->upperLimit() < PlateformeScript::kFallOffTranslation) {
+            m.upper = joint->upperLimit();
+        }
+    }
+    s.fallOff = PlateformeScript::kFallOffTranslation;
+    s.state = PlankModel::At(plateformeScript->GetTilt(), alien->transform().position().xy(),
+                             alienBody ? alienBody->velocity() : engine::Vec2{});
+    s.nextTarget = plateformeScript->GetRotationTarget();
+    s.floors = floorsAhead();
+    // The generator speeds up before it moves the floors each frame.
+    s.fullSpeed = static_cast<float>(LevelsScript::kFullSpeed);
+    s.scrollSpeed = std::min(levelsScript ? levelsScript->speed + 1.f : 0.f, s.fullSpeed);
+    s.goalX = targetX;
+    return s;
+}
+
+std::vector<AutopilotPlanner::Floor> AutopilotScript::floorsAhead(std::vector<int>* numbers) const {
+    std::vector<std::pair<float, const engine::GameObject*>> levels;
+    if (levelsScript) {
+        for (const engine::GameObject* level : levelsScript->gameObjectsLevels) {
+            if (level) levels.push_back({level->transform().position().y, level});
+        }
+    }
+    // Highest first: the top object holds the latest floor built.
+    std::sort(levels.begin(), levels.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<AutopilotPlanner::Floor> floors;
+    for (size_t rank = 0; rank < levels.size(); ++rank) {
+        AutopilotPlanner::Floor f;
+        f.y = levels[rank].first;
+        const LevelScript* flames = levels[rank].second->getComponent<LevelScript>();
+        for (int i = 0; i < 4 && flames; ++i) {
+            const engine::GameObject* flame = flames->gameObjectsFlammes[static_cast<size_t>(i)];
+            f.burning[static_cast<size_t>(i)] = flame && flame->activeSelf();
+        }
+        floors.push_back(f);
+        if (numbers) numbers->push_back(levelsScript->etage - static_cast<int>(rank));
+    }
+    return floors;
+}
+
+std::string AutopilotScript::deathReport() const {
+    if (!alien || !plateformeScript || !levelsScript) return {};
+    std::vector<int> numbers;
+    const std::vector<AutopilotPlanner::Floor> floors = floorsAhead(&numbers);
+    const engine::SliderJoint* joint = plateformeScript->sliderJoint;
+    const float along = joint ? joint->jointTranslation() : 0.f;
+    const bool fell = joint && !joint->enabled();
+    const float tilt = plateformeScript->GetTilt();
+    const float rad = tilt * 3.14159265f / 180.f;
+    const engine::Vec2 pos = alien->transform().position().xy();
+    const engine::Vec2 sensor{pos.x + kSensorDrop * std::sin(rad),
+                              pos.y - kSensorDrop * std::cos(rad)};
+    // The floor whose fire band the sensor is nearest.
+    size_t at = 0;
+    float nearest = 1e9f;
+    for (size_t i = 0; i < floors.size(); ++i) {
+        const float d = std::fabs(sensor.y - (floors[i].y + (kFireBottom + kFireTop) / 2.f));
+        if (d < nearest) {
+            nearest = d;
+            at = i;
+        }
+    }
+    auto lanes = [&](size_t i) {
+        std::string row;
+        for (bool b : floors[i].burning) row += b ? '#' : '.';
+        const int f = numbers[i];
+        const bool planned = f >= 0 && static_cast<size_t>(f) < levelsScript->alienPositions.size();
+        const int passage = planned ? levelsScript->alienPositions[static_cast<size_t>(f)] : -1;
+        return std::to_string(f) + " " + row + " (passage " + std::to_string(passage) + ")";
+    };
+    const std::string floor = std::to_string(numbers.empty() ? 0 : numbers[at]);
+    const int score = GameControler::instance ? GameControler::instance->GetScore() : 0;
+    std::string text = ", score " + std::to_string(score) +
+                       (fell ? (along > 0.f ? ": fell off the right end at floor "
+                                            : ": fell off the left end at floor ") +
+                                   floor
+                             : ": fire on floor " + floor);
+    text += "; floors";
+    // From two below to two above, bottom first.
+    for (size_t i = std::min(at + 2, floors.size() - 1) + 1; i-- > (at >= 2 ? at - 2 : 0);) {
+        text += (i == std::min(at + 2, floors.size() - 1) ? " " : ", ") + lanes(i);
+    }
+    char state[200];
+    std::snprintf(state, sizeof state,
+                  "; alien x %.1f along %.1f speed %.1f, tilt %.1f target %.1f; aiming at lane %d; "
+                  "look-ahead %s",
+                  static_cast<double>(pos.x), static_cast<double>(along),
+                  static_cast<double>(alienBody ? alienBody->velocity().x : 0.f),
+                  static_cast<double>(tilt),
+                  static_cast<double>(plateformeScript->GetRotationTarget()), targetLane,
+                  blockedFrames == 0 ? "clear" : "blocked");
+    text += state;
+    if (blockedFrames > 0) text += " for " + std::to_string(blockedFrames) + " frames";
+    return text;
 }
 
 void AutopilotScript::countFloors() {
@@ -264,7 +385,8 @@ std::optional<int> AutopilotScript::planLane() {
     const int here =
         std::clamp(static_cast<int>(std::floor((x - kFirstLaneX) / kLaneWidth + 0.5f)), 0, 3);
     const bool inFirst = floors[0].y + kFireBottom - kSensorRadius < sensorY;
-    // Cheapest sideways travel, with a little weight on the edge lanes (an open end is near).
+    // Cheapest sideways travel, soonest, with a little weight on the edge lanes (an open end is
+    // near).
     constexpr float kNone = 1e9f;
     const size_t n = floors.size();
     std::vector<std::array<float, 4>> cost(n);
@@ -273,7 +395,8 @@ std::optional<int> AutopilotScript::planLane() {
         const bool ok =
             floors[0].free[static_cast<size_t>(l)] && (!inFirst || pathFree(floors[0], here, l));
         cost[0][static_cast<size_t>(l)] =
-            ok ? std::fabs(laneX(l) - x) / kLaneWidth + (l == 0 || l == 3 ? 0.3f : 0.f) : kNone;
+            ok ? slideCost(std::fabs(laneX(l) - x) / kLaneWidth) + (l == 0 || l == 3 ? 0.3f : 0.f)
+               : kNone;
     }
     for (size_t k = 1; k < n; ++k) {
         for (int l = 0; l < 4; ++l) {
@@ -282,8 +405,10 @@ std::optional<int> AutopilotScript::planLane() {
             for (int p = 0; p < 4; ++p) {
                 const float c = cost[k - 1][static_cast<size_t>(p)];
                 if (c >= kNone || !pathFree(floors[k - 1], p, l)) continue;
-                const float total =
-                    c + static_cast<float>(std::abs(l - p)) + (l == 0 || l == 3 ? 0.3f : 0.f);
+                // A slide put off to a later floor has less time left: moving early is cheaper.
+                const float later = 1.f + kLaterSlide * static_cast<float>(k);
+                const float total = c + later * slideCost(static_cast<float>(std::abs(l - p))) +
+                                    (l == 0 || l == 3 ? 0.3f : 0.f);
                 if (total < cost[k][static_cast<size_t>(l)]) {
                     cost[k][static_cast<size_t>(l)] = total;
                     from[k][static_cast<size_t>(l)] = p;
@@ -332,4 +457,6 @@ void AutopilotScript::describe(engine::Fields& f) const {
     f.add("attractRunning", AttractRunning());
     f.add("fingerDown", fingerDown);
     f.add("commandedTilt", commandedTilt);
+    f.add("lookAheadSteps", lastPlan.steps);
+    f.add("blockedFrames", blockedFrames);
 }

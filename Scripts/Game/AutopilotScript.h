@@ -7,7 +7,10 @@
 
 #include <array>
 #include <optional>
+#include <string>
+#include <vector>
 
+#include "Scripts/Game/AutopilotPlanner.h"
 #include "Scripts/General/GameInfos.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Math.h"
@@ -33,10 +36,15 @@ public:
     void describe(engine::Fields& f) const override;
     void onStart() override;
     void onUpdate() override;
+    // After the generator has moved the floors and the steering has taken the last drag.
+    int executionOrder() const override { return 100; }
 
     // Whether an attract run is playing now: nothing it scores may reach the player's record or
     // any games service.
     static bool AttractRunning();
+    // Whether the attract run plays on into the play scene being loaded (it went on through a
+    // game over), rather than ending with the first touch.
+    static bool AttractGoesOn();
 
     // Set by the scene.
     Mode mode = Mode::Off;
@@ -52,6 +60,10 @@ public:
 private:
     void play();
     void steer(float wantedTilt);
+    AutopilotPlanner::Situation situation() const;
+    std::vector<AutopilotPlanner::Floor> floorsAhead(std::vector<int>* numbers = nullptr) const;
+    // What ended the run, for the log: the floor, its lanes and the plank's state.
+    std::string deathReport() const;
     void countFloors();
     bool realTouch() const;
     void beginAttract();
@@ -68,4 +80,8 @@ private:
     engine::Vec2 finger{};
     float commandedTilt = 0.f;
     float lean = 0.f;  // off the lane centre, towards the lane after it
+    AutopilotPlanner planner;
+    AutopilotPlanner::Plan lastPlan;
+    int blockedFrames = 0;  // frames in a row the look-ahead found no clear way
+    std::string report;     // how the run ended, told with the game over
 };

@@ -5,7 +5,6 @@
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/LevelsScript.h"
 #include "Scripts/General/MusicScript.h"
-#include "Scripts/General/Variables.h"
 #include "engine/core/Fields.h"
 
 float ElanScript::Elan(bool started, bool over, float speed, int score) {
@@ -17,7 +16,7 @@ float ElanScript::Elan(bool started, bool over, float speed, int score) {
 void ElanScript::onUpdate() {
     if (!MusicScript::instance || !gameControler) return;
     const float speed = levelsScript ? levelsScript->speed : 0.f;
-    const int score = Variables::instance ? Variables::instance->GetScore() : 0;
+    const int score = gameControler->GetScore();
     MusicScript::instance->SetElan(
         Elan(gameControler->IsGameStarted(), gameControler->IsGameOver(), speed, score));
 }

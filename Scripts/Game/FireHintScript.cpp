@@ -68,7 +68,8 @@ void FireHintScript::onUpdate() {
         if (floor &&
             floor->transform().position().y + kFlameTop < alien->transform().position().y) {
             done = true;
-            if (settings) settings->SetFirePassed();
+            // A run the game plays by itself teaches the player nothing.
+            if (settings && !controler->IsAttractRun()) settings->SetFirePassed();
         }
     }
     // The words ride under the floor they are about.

@@ -7,6 +7,7 @@
 #include "Scripts/Game/OptionsScript.h"
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/General/GameCenterScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/MusicScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
@@ -30,8 +31,14 @@ void GameControler::onDestroy() {
 }
 
 void GameControler::onStart() {
-    scene().physics().setGravity({0.f, -360.f});
-    if (Variables::instance) Variables::instance->ResetScore();
+    scene().physics().setGravity({0.f, -GameConstants::Playfield::kGravity});
+    attractScore = 0;
+    if (Variables::instance && !attractRun) Variables::instance->ResetScore();
+}
+
+int GameControler::GetScore() const {
+    if (attractRun) return attractScore;
+    return Variables::instance ? Variables::instance->GetScore() : 0;
 }
 
 void GameControler::onUpdate() {
@@ -47,7 +54,7 @@ void GameControler::onUpdate() {
 void GameControler::onApplicationPause(bool paused) {
     if (!paused || !gameStarted || gameOver) return;
     StartPause();
-    if (Variables::instance) Variables::instance->SaveGame();
+    if (Variables::instance && !attractRun) Variables::instance->SaveGame();
 }
 
 void GameControler::StartGame() {
@@ -57,15 +64,19 @@ void GameControler::StartGame() {
 }
 
 void GameControler::AugmenteScore() {
-    if (!Variables::instance) return;
-    Variables::instance->AugmenteScore();
-    if (canvasGameScript) canvasGameScript->ChangeScore(Variables::instance->GetScore());
-    if (SoundsScript::instance) SoundsScript::instance->PlayPoint(Variables::instance->GetScore());
+    if (attractRun) {
+        ++attractScore;
+    } else if (Variables::instance) {
+        Variables::instance->AugmenteScore();
+    } else {
+        return;
+    }
+    const int score = GetScore();
+    if (canvasGameScript) canvasGameScript->ChangeScore(score);
+    if (SoundsScript::instance) SoundsScript::instance->PlayPoint(score);
     if (plateformeScript) plateformeScript->CheckBarrieres();
     // An attract run reaches no games service.
-    if (gameCenterScript && !attractRun) {
-        gameCenterScript->GereAchievementsScore(Variables::instance->GetScore());
-    }
+    if (gameCenterScript && !attractRun) gameCenterScript->GereAchievementsScore(score);
 }
 
 void GameControler::StartPause() {
@@ -86,7 +97,7 @@ void GameControler::GameOver() {
     gameOver = true;
     if (canvasGameOverScreen) canvasGameOverScreen->setActive(true);
     if (canvasGameScript) canvasGameScript->GameOver();
-    if (Variables::instance) Variables::instance->SaveGame();
+    if (Variables::instance && !attractRun) Variables::instance->SaveGame();
     ControlBestScore();
     if (SoundsScript::instance) SoundsScript::instance->PlayHurt();
 }
@@ -154,6 +165,7 @@ void GameControler::describe(engine::Fields& f) const {
     f.add("gamePaused", gamePaused);
     f.add("optionsOpened", optionsOpened);
     f.add("attractRun", attractRun);
+    f.add("attractScore", attractScore);
     f.add("gameCenterScript", gameCenterScript);
     f.add("plateformeScript", plateformeScript);
     f.add("alienScript", alienScript);

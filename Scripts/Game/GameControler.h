@@ -36,9 +36,11 @@ public:
     bool IsGamePaused() const { return gamePaused; }
     bool IsOptionsOpened() const { return optionsOpened; }
     // An attract run plays now: nothing of it may be saved, submitted to a games service or
-    // kept in the player's state.
+    // kept in the player's state. Its points are counted here, apart from the player's.
     bool IsAttractRun() const { return attractRun; }
     void SetAttractRun(bool on) { attractRun = on; }
+    // The points of the run being played: the player's score, or the attract run's own.
+    int GetScore() const;
 
     void SetGameCanStart() { gameCanStart = true; }
     void StartGame();
@@ -75,4 +77,5 @@ private:
     bool gamePaused = false;
     bool optionsOpened = false;
     bool attractRun = false;
+    int attractScore = 0;
 };

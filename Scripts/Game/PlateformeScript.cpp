@@ -142,7 +142,7 @@ void PlateformeScript::ejectBarriere(int i) {
 }
 
 void PlateformeScript::CheckBarrieres() {
-    const int score = Variables::instance ? Variables::instance->GetScore() : 0;
+    const int score = GameControler::instance ? GameControler::instance->GetScore() : 0;
     const float translation = sliderJoint ? sliderJoint->jointTranslation() : 0.f;
     if (combienBarrieresDown == 0 && score == etagesFinBarrieres[0]) {
         ++combienBarrieresDown;

@@ -51,6 +51,9 @@ public:
     engine::Transform& GetTransform() const;
     // The steering target, in degrees.
     float GetRotationTarget() const { return rotation; }
+    // The axis's tilt now, in degrees, and the share of the gap to the target it closes a step.
+    float GetTilt() const { return smoothFloat; }
+    float GetLerpSpeed() const { return lerpSpeed; }
 
     // Set by the scene, as an editor would.
     engine::SliderJoint* sliderJoint = nullptr;

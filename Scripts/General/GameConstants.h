@@ -27,4 +27,21 @@ inline constexpr float kDegreesPerKeyPress = 15.f;
 inline constexpr float kDegreesPerStickTravel = 45.f;
 }  // namespace Steering
 
+// The playfield's geometry, shared by the scene that builds it and the autopilot that reads it.
+namespace Playfield {
+inline constexpr float kGravity = 360.f;        // the play scene's downward pull, units/s^2
+inline constexpr float kFirstLaneX = -23.625f;  // lane i is centred at kFirstLaneX + i kLaneWidth
+inline constexpr float kLaneWidth = 15.75f;
+// A flame's fire: 11 wide, from 2 to 12 above its floor's origin.
+inline constexpr float kFlameHalfWidth = 5.5f;
+inline constexpr float kFlameBottom = 2.f;
+inline constexpr float kFlameTop = 12.f;
+// The alien's centre rides this far above the plank's pivot line; its fire sensor is a circle
+// centred kSensorDrop below that centre (turned with the plank).
+inline constexpr float kSlideHeight = 5.3f;
+inline constexpr float kSensorDrop = 0.9f;
+inline constexpr float kSensorRadius = 2.6f;
+inline constexpr float kStandingLimit = 24.f;  // a standing barrier stops the alien here
+}  // namespace Playfield
+
 }  // namespace GameConstants

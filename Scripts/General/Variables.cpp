@@ -168,16 +168,6 @@ bool Variables::IsAchievementScoreDone(int quel) const {
     return quel >= 0 && quel < 3 && achievementsScore[static_cast<size_t>(quel)];
 }
 
-Variables::Snapshot Variables::TakeSnapshot() const {
-    return {record(), score, rateUpdated};
-}
-
-void Variables::RestoreSnapshot(const Snapshot& s) {
-    copyFrom(s.record);
-    score = s.score;
-    rateUpdated = s.rateUpdated;
-}
-
 GameInfos Variables::record() const {
     GameInfos record;
     record.bestScore = bestScore;

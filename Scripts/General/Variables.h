@@ -11,12 +11,6 @@
 
 class Variables : public engine::Behaviour {
 public:
-    // What an attract run may change and must give back: the record and the run's score.
-    struct Snapshot {
-        GameInfos record;
-        int score = 0;
-        bool rateUpdated = false;
-    };
     static Variables* instance;
     static constexpr int combienAliens = 96;
     // The tallest screen the play area fills (height over width, 9:21); taller ones are
@@ -75,8 +69,6 @@ public:
 
     void SaveGame();
     void LoadGame();
-    Snapshot TakeSnapshot() const;
-    void RestoreSnapshot(const Snapshot& s);
 
     // The virtual size for a screen: 63 x 126 widened or heightened to the screen's aspect.
     static engine::Vec2 AdaptGameSize(int screenWidth, int screenHeight);

@@ -72,16 +72,20 @@ TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
             EXPECT_TRUE(object(during, "Autopilot").is_null());  // headless: off unless asked
             continue;
         }
-        EXPECT_GT(fields(during, "Variables", "Variables")["score"].get<int>(), 0);
+        // The run counts its points apart: every field of the player's state, during the run
+        // and after the touch, is what it was before, and so is the file.
+        EXPECT_GT(fields(during, "GameControler", "GameControler")["attractScore"].get<int>(), 0);
+        const json& player = fields(idle, "Variables", "Variables");
+        EXPECT_EQ(fields(during, "Variables", "Variables"), player);
+        EXPECT_EQ(fields(after, "Variables", "Variables"), player);
+        EXPECT_EQ(fields(after, "Settings", "SettingsScript")["firePassed"], false);
+        EXPECT_FALSE(
+            std::filesystem::exists(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt"));
+        EXPECT_EQ(fileText(savePath(d)), before);
         // The touch closed the curtain and reloaded the start screen.
         EXPECT_TRUE(logHas(after, "info", "attract run ends"));
         EXPECT_EQ(fields(after, "GameControler", "GameControler")["gameStarted"], false);
         EXPECT_EQ(fields(after, "GameControler", "GameControler")["attractRun"], false);
-        const json& v = fields(after, "Variables", "Variables");
-        EXPECT_EQ(v["bestScore"], 5);
-        EXPECT_EQ(v["rateCount"], 1);
-        EXPECT_EQ(v["score"], 0);
-        EXPECT_EQ(fileText(savePath(d)), before);
     }
 }
 

@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Soak: the autopilot plays FLOORS floors (over as many runs as it takes) for each seed, while
-the process's memory is sampled. Reports the longest run, the floors played, and the resident
-memory at floor 1,000 and at the end (peak included).
+the process's resident memory is sampled every 1,000 floors. For each seed it prints the floors
+reached in each run, the longest run, how each run ended (the floor, its lanes, the plank) and
+the memory at floor 1,000 and at the end; it fails when a seed falls short of FLOORS or its
+memory grows by more than 5 % from floor 1,000 to the end.
 
-    tools/longrun/soak.py [--floors 20000] [--seeds 1 2 3]
+    tools/longrun/soak.py [--floors 20000] [--seeds 1 2 3] [--jobs 3] [--quiet]
 """
 import argparse
 import re
@@ -11,56 +13,80 @@ import subprocess
 import sys
 import threading
 import time
+from concurrent.futures import ThreadPoolExecutor
 
 import common
 
 FLOORS_PER_SECOND = 33 / 18  # full scrolling speed over the floor spacing
+GROWTH_LIMIT = 5.0  # per cent, floor 1,000 to the end
+
+PLAYED = re.compile(r"autopilot: (\d+) floors played")
+OVER = re.compile(r"autopilot: run over at floor \d+(?:, score (\d+))?(?:: (.*))?")
 
 
 def soak(seed, floors):
+    """Plays one seed; returns what it saw."""
     frames = int(floors / FLOORS_PER_SECOND * 60 * 1.25) + 600
     data = common.data_dir()
     p = subprocess.Popen([common.GAME, "--headless", "--autopilot", "--seed", str(seed),
                           "--frames", str(frames), "--data-dir", data],
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                          errors="replace")
-    samples = {}  # floors played -> resident KiB when the log said so
-    runs = []
+    seen = {"seed": seed, "samples": {}, "runs": [], "peak": 0}
+    start = time.monotonic()
 
     def read():
         for line in p.stderr:
-            m = re.search(r"autopilot: (\d+) floors played", line)
+            m = PLAYED.search(line)
             if m:
-                samples[int(m.group(1))] = common.rss_kib(p.pid)
+                seen["samples"][int(m.group(1))] = common.rss_kib(p.pid)
                 if int(m.group(1)) >= floors:
                     p.terminate()
-            m = re.search(r"run over at floor (\d+)", line)
+                continue
+            m = OVER.search(line)
             if m:
-                runs.append(int(m.group(1)))
+                seen["runs"].append((int(m.group(1) or 0), m.group(2) or "no report"))
 
     t = threading.Thread(target=read)
     t.start()
-    peak = 0
     while p.poll() is None:
-        peak = max(peak, common.rss_kib(p.pid, "VmHWM") or 0)
+        seen["peak"] = max(seen["peak"], common.rss_kib(p.pid, "VmHWM") or 0)
         time.sleep(0.2)
     t.join()
+    seen["seconds"] = time.monotonic() - start
+    return seen
+
+
+def report(seen, floors, quiet):
+    samples, runs = seen["samples"], seen["runs"]
     played = max(samples) if samples else 0
-    at1000 = samples.get(1000)
-    last = samples.get(played)
-    growth = (last - at1000) / at1000 * 100 if at1000 and last else float("nan")
-    print(f"seed {seed}: {played} floors in {len(runs) + 1} runs, longest finished run "
-          f"{max(runs) if runs else 0} floors; resident {at1000} KiB at floor 1000, {last} KiB "
-          f"at floor {played} ({growth:+.1f} %), peak {peak} KiB")
-    return played >= floors and growth <= 5.0
+    # The run still going when the soak stopped has scored the floors not yet counted.
+    last = played - sum(score for score, _ in runs)
+    scores = [score for score, _ in runs] + ([last] if last > 0 else [])
+    at1000, end = samples.get(1000), samples.get(played)
+    growth = (end - at1000) / at1000 * 100 if at1000 and end else float("nan")
+    longest = max(scores) if scores else 0
+    print(f"seed {seen['seed']}: {played} floors in {len(scores)} runs "
+          f"({seen['seconds']:.0f} s), longest run {longest} floors; resident {at1000} KiB "
+          f"at floor 1000, {end} KiB at floor {played} ({growth:+.1f} %), peak {seen['peak']} KiB")
+    print(f"  floors reached in each run: {' '.join(map(str, scores)) or '-'}"
+          + (" (the last still going)" if last > 0 else ""))
+    if not quiet:
+        for i, (score, how) in enumerate(runs, 1):
+            print(f"  run {i} ended with {score} points{how and ': ' + how}")
+    return played >= floors and growth <= GROWTH_LIMIT
 
 
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--floors", type=int, default=20000)
     ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
+    ap.add_argument("--jobs", type=int, default=1, help="seeds played at once")
+    ap.add_argument("--quiet", action="store_true", help="no line per game over")
     a = ap.parse_args()
-    ok = all([soak(s, a.floors) for s in a.seeds])
+    with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
+        results = list(pool.map(lambda s: soak(s, a.floors), a.seeds))
+    ok = all([report(r, a.floors, a.quiet) for r in results])
     print("soak:", "passed" if ok else "FAILED")
     return 0 if ok else 1
 

@@ -1,0 +1,75 @@
+#pragma once
+// The autopilot's look-ahead. It first plays the plain steering rule forward (towards the goal,
+// braking the speed), then the way it chose the frame before; if neither stays clear of every
+// flame and of the plank's ends for the whole look-ahead, it searches: tilt targets held for a
+// few physics steps each, level by level, keeping the most promising distinct states, with less
+// room to spare if the fire leaves none.
+
+#include <array>
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include "Scripts/Game/PlankModel.h"
+
+class AutopilotPlanner {
+public:
+    struct Floor {
+        float y = 0.f;  // the floor's origin
+        std::array<bool, 4> burning{};
+    };
+    struct Situation {
+        PlankModel model;
+        PlankModel::State state;
+        float nextTarget = 0.f;  // the tilt target the next step already has
+        std::vector<Floor> floors;
+        float scrollSpeed = 0.f;  // the floors' speed down, units/s, on the next step
+        float fullSpeed = 33.f;   // reached one unit per step
+        float goalX = 0.f;        // where the plain rule steers
+        float fallOff = 29.5f;    // past this along the plank an open end lets the alien go
+    };
+    enum class Way { Plain, Kept, Searched, Blocked };
+    struct Plan {
+        float target = 0.f;  // the tilt target to set now
+        Way way = Way::Blocked;
+        int steps = 0;  // steps the chosen way stays clear
+    };
+
+    static constexpr int kStepsPerChoice = 4;
+    static constexpr int kChoices = 30;  // two seconds ahead
+    static constexpr int kSteps = kStepsPerChoice * kChoices;
+
+    Plan plan(const Situation& s);
+    // The least time to come to rest at a point this far ahead (signed) from this speed,
+    // accelerating and braking as hard as the tilt allows.
+    static float TimeToRest(float distance, float speed);
+    // The target the plain rule asks for at a state: towards goalX, braking the speed.
+    static float PlainTilt(const PlankModel::State& st, float goalX);
+    // Whether a sensor centred here touches a flame of these floors (moved down by drop), with
+    // room to spare.
+    static bool InFire(engine::Vec2 sensor, const std::vector<Floor>& floors, float drop,
+                       float room);
+
+private:
+    struct Node {
+        PlankModel::State state;
+        int parent = -1;
+        float target = 0.f;
+        float score = 0.f;
+    };
+    bool clearAt(const PlankModel::State& st, int step, float room) const;
+    bool stoppable(const PlankModel::State& st, float room) const;
+    // Steps a way stays clear: the plain rule (way empty) or the given targets.
+    int follow(PlankModel::State st, const std::array<float, kSteps + 1>* way, float room,
+               std::array<float, kSteps + 1>& taken) const;
+    // Thins a level of the search to its best states, spread along the plank.
+    void keepSpread(std::vector<Node>& nodes) const;
+    int search(const PlankModel::State& start, float room, std::array<float, kSteps + 1>& taken);
+
+    const Situation* s_ = nullptr;
+    std::array<float, kSteps + 1> drop_{};  // how far the floors have come down by each step
+    std::array<float, kSteps + 1> kept_{};  // the way chosen last time, one step on
+    bool haveKept_ = false;
+    std::vector<std::vector<Node>> levels_;
+    std::unordered_map<std::uint64_t, int> cells_;
+};

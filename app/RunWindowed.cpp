@@ -53,7 +53,7 @@ int runWindowed(const Options& options) {
     const SDL_Rect size = windowSize(options);
     SDL_Window* window = SDL_CreateWindow(
         "Glow Crater", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.w, size.h,
-        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN | SDL_WINDOW_RESIZABLE);
+        SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE);
     if (!window) {
         engine::Log::error(std::string("cannot open a window: ") + SDL_GetError());
         SDL_Quit();
@@ -62,6 +62,8 @@ int runWindowed(const Options& options) {
     setWindowIcon(window);
     // Smaller, the game's picture would be too small to play.
     SDL_SetWindowMinimumSize(window, 180, 240);
+    // Shown once it has its icon, so that the desktop shows the icon from the start.
+    SDL_ShowWindow(window);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {

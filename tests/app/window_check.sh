@@ -32,7 +32,8 @@ printf '{"frame": 150, "dump": "%s"}\n{"frame": 600, "dump": "%s"}\n' "$tmp/read
 gpid=$!
 win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" | head -1)" ||
   fail "no window"
-xprop -id "$win" _NET_WM_ICON | grep -q "Icon (" || fail "the window has no icon"
+xprop -id "$win" _NET_WM_ICON > "$tmp/icon" || fail "xprop"
+grep -q "Icon (" "$tmp/icon" || fail "the window was shown without its icon"
 
 for _ in $(seq 300); do [ -s "$tmp/ready.json" ] && break; sleep 0.1; done
 [ -s "$tmp/ready.json" ] || fail "no frame 150 within 30 s"

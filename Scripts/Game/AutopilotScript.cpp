@@ -28,7 +28,9 @@ constexpr float kFirstLaneX = Playfield::kFirstLaneX;
 constexpr float kLaneWidth = Playfield::kLaneWidth;
 constexpr float kFireBottom = Playfield::kFlameBottom, kFireTop = Playfield::kFlameTop;
 constexpr float kSensorDrop = Playfield::kSensorDrop, kSensorRadius = Playfield::kSensorRadius;
-constexpr int kLookAhead = 5;
+// The lane plan reads every floor built above the alien: a lane that chance left open can lead
+// where the next passage is out of reach, and that shows only several floors ahead.
+constexpr int kLookAhead = 8;
 // The lane plan's extra weight on sideways travel for each floor it is put off by.
 constexpr float kLaterSlide = 0.25f;
 // Edge lanes are aimed at this far from the middle: past 29.5 along the plank the alien falls.

@@ -64,7 +64,9 @@ def report(seen, floors, quiet):
     last = played - sum(score for score, _ in runs)
     scores = [score for score, _ in runs] + ([last] if last > 0 else [])
     at1000, end = samples.get(1000), samples.get(played)
-    growth = (end - at1000) / at1000 * 100 if at1000 and end else float("nan")
+    # A soak that ends by floor 1,000 has no memory to compare yet.
+    compared = bool(at1000 and end)
+    growth = (end - at1000) / at1000 * 100 if compared else 0.0
     longest = max(scores) if scores else 0
     print(f"seed {seen['seed']}: {played} floors in {len(scores)} runs "
           f"({seen['seconds']:.0f} s), longest run {longest} floors; resident {at1000} KiB "
@@ -74,7 +76,7 @@ def report(seen, floors, quiet):
     if not quiet:
         for i, (score, how) in enumerate(runs, 1):
             print(f"  run {i} ended with {score} points{how and ': ' + how}")
-    return played >= floors and growth <= GROWTH_LIMIT
+    return played >= floors and (growth <= GROWTH_LIMIT or not compared)
 
 
 def main():

@@ -112,6 +112,14 @@ for run in "first" "game --scene GameScene" "menu --scene MenuScene" "roster --s
   echo "$name: $(grep -c . "$work/headless-$name.err") info lines, $work/headless-$name.png"
 done
 
+# The binary copied away from its assets: one clear line and a failing exit, no blank game.
+cp "$root$exe" "$root/tmp/check/alone" && chmod 755 "$root/tmp/check/alone"
+status=0
+as_player /tmp/check/alone --headless --frames 30 2> "$work/alone.err" || status=$?
+[ "$status" -ne 0 ] && [ "$(wc -l < "$work/alone.err")" -eq 1 ] ||
+  fail "the binary alone exits $status and says: $(cat "$work/alone.err")"
+echo "alone: exit $status, $(cat "$work/alone.err")"
+
 step "windowed on a real X server"
 for n in $(seq 90 140); do [ -e "/tmp/.X11-unix/X$n" ] || { disp=$n; break; }; done
 Xvfb ":$disp" -screen 0 1280x1024x24 -dpi 96 -nolisten tcp > /dev/null 2>&1 &

@@ -275,6 +275,10 @@ void DesktopControls::handle(const SDL_Event& e, bool& redraw) {
                 engine_.cancelFingers();
             }
             break;
+        case SDL_RENDER_TARGETS_RESET:
+        case SDL_RENDER_DEVICE_RESET:
+            redraw = true;  // the drawn pixels are gone
+            break;
         default:
             break;
     }

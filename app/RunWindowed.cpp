@@ -12,6 +12,7 @@
 #include "app/Setup.h"
 #include "app/WindowIcon.h"
 #include "engine/core/Log.h"
+#include "engine/render/OutputPixels.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace app {
@@ -108,7 +109,13 @@ int runWindowed(const Options& options) {
         const bool started = startGame(engine, options, services.set()) == Start::Started;
         if (!started) status = kBadCommandLine;
         engine::SceneRenderer drawer;
-        drawer.setLayerCaching(true);
+        const bool kept = engine::outputKeepsPixels(renderer);
+        drawer.setOutputKept(kept);
+        SDL_RendererInfo info{};
+        SDL_GetRendererInfo(renderer, &info);
+        engine::Log::info(
+            std::string("drawing with ") + (info.name ? info.name : "?") +
+            (kept ? ", what changed straight into the window" : ", through a canvas"));
         // Moving things are drawn between game frames on a display faster than the game.
         engine.poses().setRemembering(true);
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
@@ -124,8 +131,7 @@ int runWindowed(const Options& options) {
             engine::Log::info("presents paced at " + most + " a second");
         }
         FramePacer pacer(seconds(), synced);
-        std::optional<std::uint64_t> shown;  // the look last presented
-        float shownAlpha = 1.f;              // the fraction it was looked at
+        float shownAlpha = 1.f;  // the fraction last drawn
         bool redraw = true;
         long frame = 0, presented = 0, between = 0;
         bool running = started;
@@ -152,26 +158,18 @@ int runWindowed(const Options& options) {
             bool justPresented = false;
             if (running && (due > 0 || redraw || alpha != shownAlpha)) {
                 shownAlpha = alpha;
-                // A frame that shows what the window already shows is neither drawn nor presented.
-                const auto look = drawer.look(engine, alpha);
-                if (redraw || !look || look != shown) {
-                    // Bars, if any, stay black; the game draws in its picture.
-                    const engine::Viewport& p = controls.fit().picture;
-                    const SDL_Rect picture{p.x, p.y, p.width, p.height};
-                    SDL_RenderSetViewport(renderer, nullptr);
-                    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-                    SDL_RenderClear(renderer);
-                    SDL_RenderSetViewport(renderer, &picture);
-                    drawer.draw(engine, renderer, alpha);
+                // Only what changed is drawn; a frame that changed nothing is not presented.
+                const engine::Viewport& p = controls.fit().picture;
+                const SDL_Rect picture{p.x, p.y, p.width, p.height};
+                if (drawer.drawFrame(engine, renderer, picture, alpha, redraw)) {
                     const double asked = seconds();
                     SDL_RenderPresent(renderer);
                     pacer.presented(asked, seconds());
                     justPresented = true;
                     ++presented;
                     if (alpha < 1.f) ++between;
-                    shown = look;
-                    redraw = false;
                 }
+                redraw = false;
             }
             if (running) {
                 const double at = seconds();

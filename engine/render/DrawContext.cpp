@@ -1,5 +1,6 @@
 #include "engine/render/DrawContext.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/render/Camera.h"
@@ -68,9 +69,7 @@ void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY) flip |= SDL_FLIP_VERTICAL;
-    // SDL turns clockwise on a y-down output; the world turns counter-clockwise.
-    SDL_RenderCopyExF(renderer, texture, nullptr, &dst, -rotation, nullptr,
-                      static_cast<SDL_RendererFlip>(flip));
+    copy(texture, nullptr, dst, rotation, flip);
 }
 
 void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre,
@@ -115,8 +114,7 @@ void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 c
             dst.y = c.y - dst.h * 0.5f;
         }
         if (dst.w < 0.01f || dst.h < 0.01f) continue;
-        SDL_RenderCopyExF(renderer, texture, &p.source, &dst, -rotation, nullptr,
-                          static_cast<SDL_RendererFlip>(flip));
+        copy(texture, &p.source, dst, rotation, flip);
     }
 }
 
@@ -146,6 +144,38 @@ void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, floa
         pieces = tiledPieces(w, h, {own.x * scale.x, own.y * scale.y}, drawn);
     }
     drawPieces(sprite.sharedSurface(), centre, pieces, rotation, flipX, flipY, tint);
+}
+
+void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst,
+                       float rotation, int flip) const {
+    if (!reach) {
+        // SDL turns clockwise on a y-down output; the world turns counter-clockwise.
+        SDL_RenderCopyExF(renderer, texture, source, &dst, -rotation, nullptr,
+                          static_cast<SDL_RendererFlip>(flip));
+        return;
+    }
+    float halfW = dst.w * 0.5f, halfH = dst.h * 0.5f;
+    if (rotation != 0.f) {
+        // The turned rectangle's corners stay within these half extents of its centre.
+        const float rad = rotation * math::kDeg2Rad;
+        const float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+        const float ex = halfW * cs + halfH * sn, ey = halfW * sn + halfH * cs;
+        halfW = ex;
+        halfH = ey;
+    }
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    // Renderers round edges either way and filter a pixel beyond them.
+    constexpr float kMargin = 2.f;
+    const float left = std::floor(cx - halfW - kMargin), right = std::ceil(cx + halfW + kMargin);
+    const float top = std::floor(cy - halfH - kMargin), bottom = std::ceil(cy + halfH + kMargin);
+    if (!std::isfinite(left + right + top + bottom)) return;
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    SDL_Rect grown{whole(left), whole(top), 0, 0};
+    grown.w = whole(right) - grown.x;
+    grown.h = whole(bottom) - grown.y;
+    if (grown.w <= 0 || grown.h <= 0) return;
+    if (reach->w > 0 && reach->h > 0) SDL_UnionRect(reach, &grown, &grown);
+    *reach = grown;
 }
 
 void DrawContext::fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const {

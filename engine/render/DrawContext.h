@@ -27,6 +27,9 @@ struct DrawContext {
     int outputHeight = 0;
     // Where the camera is drawn from, when not where its transform is (between game frames).
     std::optional<Vec3> eye;
+    // When set, drawing puts nothing on the output and grows this rectangle (output pixels,
+    // empty to start with) to take in every pixel the drawing could touch.
+    SDL_Rect* reach = nullptr;
 
     // Output pixels per world unit, across and up.
     float pixelsPerUnitX() const;
@@ -53,6 +56,11 @@ struct DrawContext {
                      Vec2 pieceScale) const;
     // A filled rectangle of the colour, placed like drawSurface.
     void fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const;
+
+private:
+    // A picture put at dst, turned about its centre: drawn, or its pixels added to `reach`.
+    void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, float rotation,
+              int flip) const;
 };
 
 }  // namespace engine

@@ -3,14 +3,17 @@
 #include <SDL.h>
 
 #include <algorithm>
-#include <cmath>
+#include <cstring>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
 #include "engine/core/Scene.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
+#include "engine/render/DirtyRegion.h"
 #include "engine/render/DrawContext.h"
 #include "engine/render/Drawable.h"
 #include "engine/render/LookHash.h"
@@ -77,17 +80,24 @@ SceneRenderer::SceneRenderer() {
 }
 
 SceneRenderer::~SceneRenderer() {
-    dropLayer();
+    dropCanvas();
 }
 
 void SceneRenderer::releaseTextures(SDL_Renderer* renderer) {
-    if (layer_.renderer == renderer) dropLayer();
+    if (canvas_.renderer == renderer) dropCanvas();
     caches_.erase(renderer);
 }
 
 size_t SceneRenderer::textureCount(SDL_Renderer* renderer) const {
     auto it = caches_.find(renderer);
     return it == caches_.end() ? 0 : it->second->size();
+}
+
+TextureCache& SceneRenderer::textures(SDL_Renderer* renderer) {
+    auto& cache = caches_[renderer];
+    if (!cache) cache = std::make_unique<TextureCache>(renderer);
+    if (++frames_ % kSweepEvery == 0) cache->sweep();
+    return *cache;
 }
 
 namespace {
@@ -108,46 +118,61 @@ std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float 
     return items;
 }
 
-}  // namespace
-
-namespace {
-
 // Everything of the frame as a whole that every item's pixels depend on.
-std::uint64_t frameLook(Engine& engine, const Camera& camera, Vec3 eye, int outW, int outH) {
+std::uint64_t frameLook(Engine& engine, const Camera* camera, Vec3 eye, int outW, int outH) {
     LookHash hash;
     hash.add(engine.screen().width);
     hash.add(engine.screen().height);
     hash.add(outW);
     hash.add(outH);
-    hash.add(camera.backgroundColor);
-    hash.add(camera.orthographicSize);
-    hash.add(eye);
+    hash.add(camera != nullptr);
+    if (camera) {
+        hash.add(camera->backgroundColor);
+        hash.add(camera->orthographicSize);
+        hash.add(eye);
+    }
     return hash.value();
 }
 
-// One hash per item; an item whose look is unknown gets none.
-std::vector<std::optional<std::uint64_t>> itemLooks(const std::vector<DrawnItem>& items) {
-    std::vector<std::optional<std::uint64_t>> looks;
-    looks.reserve(items.size());
-    for (const DrawnItem& item : items) {
-        LookHash hash;
-        hash.add(item.drawable);
-        hash.add(item.pose.position);
-        hash.add(item.order);
-        hash.add(item.pose.rotation);
-        hash.add(item.pose.scale);
-        item.drawable->addLook(hash);
-        looks.push_back(hash.alwaysNew() ? std::nullopt : std::optional(hash.value()));
-    }
-    return looks;
+// The item's look as a hash; none when it cannot tell.
+std::optional<std::uint64_t> itemLook(const DrawnItem& item) {
+    LookHash hash;
+    hash.add(item.drawable);
+    hash.add(item.pose.position);
+    hash.add(item.order);
+    hash.add(item.pose.rotation);
+    hash.add(item.pose.scale);
+    item.drawable->addLook(hash);
+    return hash.alwaysNew() ? std::nullopt : std::optional(hash.value());
 }
 
-// How many leading looks two lists share (unknown looks never match).
-size_t sharedPrefix(const std::vector<std::optional<std::uint64_t>>& a,
-                    const std::vector<std::optional<std::uint64_t>>& b) {
-    size_t n = 0;
-    while (n < a.size() && n < b.size() && a[n] && a[n] == b[n]) ++n;
-    return n;
+bool clipsExactly(SDL_Renderer* renderer) {
+    SDL_RendererInfo info;
+    return SDL_GetRendererInfo(renderer, &info) == 0 && info.name &&
+           std::strcmp(info.name, "software") != 0;
+}
+
+DrawContext contextFor(SDL_Renderer* renderer, TextureCache& textures, const Camera& camera,
+                       Vec3 eye, const Screen& screen, int outW, int outH) {
+    DrawContext context;
+    context.renderer = renderer;
+    context.textures = &textures;
+    context.camera = &camera;
+    context.eye = eye;
+    context.outputHeight = outH;
+    context.outputScaleX = screen.width > 0 ? static_cast<float>(outW) / screen.width : 1.f;
+    context.outputScaleY = screen.height > 0 ? static_cast<float>(outH) / screen.height : 1.f;
+    return context;
+}
+
+void clearWith(SDL_Renderer* renderer, const Camera* camera) {
+    const Color bg = camera ? camera->backgroundColor : Color{0.f, 0.f, 0.f, 1.f};
+    SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(math::clamp01(bg.r) * 255.f + 0.5f),
+                           static_cast<Uint8>(math::clamp01(bg.g) * 255.f + 0.5f),
+                           static_cast<Uint8>(math::clamp01(bg.b) * 255.f + 0.5f), 255);
+    SDL_RenderFillRect(renderer,
+                       nullptr);  // the viewport (and clip) only: a letterbox keeps its bars
 }
 
 }  // namespace
@@ -156,17 +181,94 @@ std::optional<std::uint64_t> SceneRenderer::look(Engine& engine, float alpha) co
     const Camera* camera = engine.mainCamera();
     if (!camera) return 0;
     LookHash hash;
-    hash.add(frameLook(engine, *camera, eyeAt(engine, *camera, alpha), 0, 0));
-    for (const auto& item : itemLooks(collectItems(engine, *camera, alpha))) {
-        if (!item) return std::nullopt;
-        hash.add(*item);
+    hash.add(frameLook(engine, camera, eyeAt(engine, *camera, alpha), 0, 0));
+    for (const DrawnItem& item : collectItems(engine, *camera, alpha)) {
+        const auto look = itemLook(item);
+        if (!look) return std::nullopt;
+        hash.add(*look);
     }
     return hash.value();
 }
 
-void SceneRenderer::setLayerCaching(bool on) {
-    layerCaching_ = on;
-    if (!on) dropLayer();
+void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer, float alpha) {
+    if (!renderer) return;
+    const Camera* camera = engine.mainCamera();
+    clearWith(renderer, camera);
+    if (!camera) return;
+    SDL_Rect viewport{};
+    SDL_RenderGetViewport(renderer, &viewport);
+    const DrawContext context =
+        contextFor(renderer, textures(renderer), *camera, eyeAt(engine, *camera, alpha),
+                   engine.screen(), viewport.w, viewport.h);
+    for (const DrawnItem& item : collectItems(engine, *camera, alpha)) {
+        item.drawable->draw(context, item.pose);
+    }
+}
+
+void SceneRenderer::setOutputKept(bool kept) {
+    if (kept == outputKept_) return;
+    outputKept_ = kept;
+    dropCanvas();
+}
+
+bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band,
+                              float alpha, bool force) {
+    if (!renderer || band.w <= 0 || band.h <= 0) return false;
+    if (force) canvas_.valid = false;
+    if (outputKept_) return updateCanvas(engine, renderer, band, alpha);
+    // The canvas has the band's pixels: a window drawn larger than the game's screen stays sharp.
+    if (!noCanvas_ && makeCanvas(renderer, band.w, band.h)) {
+        if (!updateCanvas(engine, renderer, {0, 0, canvas_.width, canvas_.height}, alpha)) {
+            return false;
+        }
+        copyCanvas(renderer, band);
+        return true;
+    }
+    // No texture to draw into: every frame is drawn whole, straight into the band.
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderSetViewport(renderer, &band);
+    draw(engine, renderer, alpha);
+    SDL_RenderSetViewport(renderer, nullptr);
+    return true;
+}
+
+void SceneRenderer::copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band) {
+    SDL_RenderSetViewport(renderer, nullptr);
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);  // bars, if any, stay black
+    SDL_RenderCopy(renderer, canvas_.texture, nullptr, &band);
+}
+
+bool SceneRenderer::makeCanvas(SDL_Renderer* renderer, int width, int height) {
+    if (canvas_.texture && canvas_.renderer == renderer && canvas_.width == width &&
+        canvas_.height == height) {
+        return true;
+    }
+    dropCanvas();
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) {
+        Log::warning(std::string("no canvas texture, every frame is drawn whole: ") +
+                     SDL_GetError());
+        noCanvas_ = true;
+        return false;
+    }
+    // Copied as it is (opaque), pixel to pixel.
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    canvas_.renderer = renderer;
+    canvas_.texture = texture;
+    canvas_.width = width;
+    canvas_.height = height;
+    return true;
+}
+
+void SceneRenderer::dropCanvas() {
+    if (canvas_.texture) SDL_DestroyTexture(canvas_.texture);
+    canvas_ = {};
+    dropLayer();
 }
 
 void SceneRenderer::dropLayer() {
@@ -174,93 +276,144 @@ void SceneRenderer::dropLayer() {
     layer_ = {};
 }
 
-void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer, float alpha) {
-    if (!renderer) return;
+bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& area,
+                                 float alpha) {
+    redrawn_ = 0;
+    const int w = area.w, h = area.h;
     const Camera* camera = engine.mainCamera();
-    const Color bg = camera ? camera->backgroundColor : Color{0.f, 0.f, 0.f, 1.f};
-    auto clear = [&] {
-        SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
-        SDL_SetRenderDrawColor(renderer, static_cast<Uint8>(math::clamp01(bg.r) * 255.f + 0.5f),
-                               static_cast<Uint8>(math::clamp01(bg.g) * 255.f + 0.5f),
-                               static_cast<Uint8>(math::clamp01(bg.b) * 255.f + 0.5f), 255);
-        SDL_RenderFillRect(renderer, nullptr);  // the viewport only: a letterbox keeps its bars
-    };
-    clear();
-    if (!camera) return;
-
-    auto& cache = caches_[renderer];
-    if (!cache) cache = std::make_unique<TextureCache>(renderer);
-    if (++frames_ % kSweepEvery == 0) cache->sweep();
-
-    const std::vector<DrawnItem> items = collectItems(engine, *camera, alpha);
-
-    SDL_Rect viewport{};
-    SDL_RenderGetViewport(renderer, &viewport);
-    const int outW = viewport.w, outH = viewport.h;
-    const Screen& screen = engine.screen();
-    DrawContext context;
-    context.renderer = renderer;
-    context.textures = cache.get();
-    context.camera = camera;
-    context.eye = eyeAt(engine, *camera, alpha);
-    context.outputHeight = outH;
-    context.outputScaleX = screen.width > 0 ? static_cast<float>(outW) / screen.width : 1.f;
-    context.outputScaleY = screen.height > 0 ? static_cast<float>(outH) / screen.height : 1.f;
-
-    size_t first = 0;  // the first item drawn one by one
-    if (layerCaching_) first = drawStaticLayer(engine, renderer, items, context, clear);
-    for (size_t i = first; i < items.size(); ++i) {
-        items[i].drawable->draw(context, items[i].pose);
+    const Vec3 eye = camera ? eyeAt(engine, *camera, alpha) : Vec3{};
+    const std::uint64_t frame = frameLook(engine, camera, eye, w, h);
+    const bool onOutput = canvas_.texture == nullptr;
+    if (onOutput && (canvas_.renderer != renderer || !SDL_RectEquals(&canvas_.area, &area))) {
+        dropLayer();
+        canvas_.valid = false;
     }
+
+    std::vector<DrawnItem> items;
+    if (camera) items = collectItems(engine, *camera, alpha);
+    TextureCache& cache = textures(renderer);
+    std::optional<DrawContext> context;
+    if (camera) context = contextFor(renderer, cache, *camera, eye, engine.screen(), w, h);
+
+    // What each item looks like and which pixels it may touch.
+    std::vector<Shown> shown;
+    shown.reserve(items.size());
+    for (const DrawnItem& item : items) {
+        SDL_Rect reach{0, 0, 0, 0};
+        DrawContext measure = *context;
+        measure.reach = &reach;
+        item.drawable->draw(measure, item.pose);
+        shown.push_back({item.drawable, itemLook(item), reach});
+    }
+
+    DirtyRegion dirty(w, h);
+    size_t steady = 0;  // leading items the same as last frame
+    const bool whole = !canvas_.valid || frame != canvas_.frame;
+    if (whole) {
+        dirty.addAll();
+    } else {
+        // A pixel shows the same as long as every item reaching it is the same and stacked in
+        // the same order: what changed is drawn again where it was and where it is now.
+        std::unordered_map<const Drawable*, size_t> before;
+        before.reserve(canvas_.shown.size());
+        for (size_t i = 0; i < canvas_.shown.size(); ++i) before[canvas_.shown[i].drawable] = i;
+        std::vector<bool> kept(canvas_.shown.size(), false);
+        size_t last = 0;
+        bool inOrder = true, leading = true;
+        for (size_t i = 0; i < shown.size(); ++i) {
+            const Shown& now = shown[i];
+            const auto it = before.find(now.drawable);
+            if (it != before.end() && now.look && canvas_.shown[it->second].look == now.look &&
+                SDL_RectEquals(&canvas_.shown[it->second].reach, &now.reach)) {
+                kept[it->second] = true;
+                if (it->second < last) inOrder = false;
+                last = it->second;
+                if (leading && it->second == i) steady = i + 1;
+            } else {
+                dirty.add(now.reach);
+                leading = false;
+            }
+            if (it == before.end() || it->second != i) leading = false;
+        }
+        for (size_t i = 0; i < kept.size(); ++i) {
+            if (!kept[i]) dirty.add(canvas_.shown[i].reach);
+        }
+        // SDL's software renderer samples a scaled picture cut by a clip rectangle a little
+        // differently from the whole picture: there a changed frame is drawn whole.
+        if (!inOrder || (!dirty.empty() && !clipsExactly(renderer))) dirty.addAll();
+    }
+
+    // The still layer: the leading items that keep showing the same, drawn once into a texture
+    // of their own, stand in for those items wherever something above them changes.
+    const bool layerHolds = layer_.texture && !whole && layer_.count > 0 && steady >= layer_.count;
+    if (!layerHolds) dropLayer();
+    stillFor_ = !whole && steady > layer_.count ? stillFor_ + 1 : 0;
+    const bool buildLayer =
+        camera && !dirty.empty() && stillFor_ >= kLayerAfter && steady >= kLayerMinItems;
+
+    canvas_.renderer = renderer;
+    canvas_.area = area;
+    canvas_.frame = frame;
+    canvas_.shown = std::move(shown);
+    canvas_.valid = true;
+    if (dirty.empty()) return false;
+
+    if (buildLayer && makeLayer(renderer, w, h)) {
+        SDL_SetRenderTarget(renderer, layer_.texture);
+        clearWith(renderer, camera);
+        for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(*context, items[i].pose);
+        layer_.count = steady;
+        stillFor_ = 0;
+    }
+    if (onOutput) {
+        SDL_SetRenderTarget(renderer, nullptr);
+        if (whole) {
+            // The bars, if any, stay black.
+            SDL_RenderSetViewport(renderer, nullptr);
+            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+            SDL_RenderClear(renderer);
+        }
+        SDL_RenderSetViewport(renderer, &area);  // clip rectangles are within it
+    } else {
+        SDL_SetRenderTarget(renderer, canvas_.texture);
+    }
+    for (const SDL_Rect& rect : dirty.rects()) {
+        SDL_RenderSetClipRect(renderer, &rect);
+        size_t first = 0;
+        if (layer_.count > 0) {
+            SDL_RenderCopy(renderer, layer_.texture, &rect, &rect);
+            first = layer_.count;
+        } else {
+            clearWith(renderer, camera);
+        }
+        for (size_t i = first; i < items.size(); ++i) {
+            if (SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
+                items[i].drawable->draw(*context, items[i].pose);
+            }
+        }
+    }
+    SDL_RenderSetClipRect(renderer, nullptr);
+    if (onOutput) {
+        SDL_RenderSetViewport(renderer, nullptr);
+    } else {
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
+    redrawn_ = dirty.area();
+    return true;
 }
 
-size_t SceneRenderer::drawStaticLayer(Engine& engine, SDL_Renderer* renderer,
-                                      const std::vector<DrawnItem>& items,
-                                      const DrawContext& context,
-                                      const std::function<void()>& clear) {
-    // The bottom items that showed the same last frame are drawn once into a texture, which
-    // then stands for them while they stay the same.
-    const int outW = static_cast<int>(std::lround(context.outputScaleX * engine.screen().width));
-    const int outH = context.outputHeight;
-    const std::uint64_t whole = frameLook(engine, *context.camera, *context.eye, outW, outH);
-    auto looks = itemLooks(items);
-    const size_t steady = whole == previousFrame_ ? sharedPrefix(looks, previousLooks_) : 0;
-    previousFrame_ = whole;
-
-    const bool layerHolds = layer_.texture && layer_.frame == whole && layer_.count > 0 &&
-                            sharedPrefix(looks, layer_.looks) >= layer_.count;
-    // More of the frame has stood still for a while: the layer grows to take it in.
-    grownFor_ = layerHolds && steady > layer_.count ? grownFor_ + 1 : 0;
-    const bool rebuild = (!layerHolds && steady >= kLayerMinItems) || grownFor_ >= kLayerGrowAfter;
-    previousLooks_ = std::move(looks);
-    if (!layerHolds && !rebuild) return 0;
-
-    if (rebuild) {
-        if (!layer_.texture || layer_.renderer != renderer || layer_.width != outW ||
-            layer_.height != outH) {
-            dropLayer();
-            layer_.renderer = renderer;
-            layer_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                               SDL_TEXTUREACCESS_TARGET, outW, outH);
-            if (!layer_.texture) {
-                layerCaching_ = false;  // the renderer cannot draw into textures
-                return 0;
-            }
-            layer_.width = outW;
-            layer_.height = outH;
-        }
-        SDL_SetRenderTarget(renderer, layer_.texture);
-        clear();
-        for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(context, items[i].pose);
-        SDL_SetRenderTarget(renderer, nullptr);
-        layer_.frame = whole;
-        layer_.count = steady;
-        layer_.looks.assign(previousLooks_.begin(), previousLooks_.begin() + steady);
-        grownFor_ = 0;
+bool SceneRenderer::makeLayer(SDL_Renderer* renderer, int width, int height) {
+    if (!layer_.texture || layer_.width != width || layer_.height != height) {
+        dropLayer();
+        layer_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!layer_.texture) return false;  // drawn without it
+        SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+        layer_.width = width;
+        layer_.height = height;
     }
-    SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-    SDL_RenderCopy(renderer, layer_.texture, nullptr, nullptr);
-    return layer_.count;
+    layer_.count = 0;
+    return true;
 }
 
 }  // namespace engine

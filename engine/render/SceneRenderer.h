@@ -4,22 +4,29 @@
 // order (a canvas element takes its canvas's), world sprites before canvas elements of the same
 // order, then hierarchy order (current scene first, then the kept one).
 //
+// A window draws through drawFrame(): the scene is kept drawn in a canvas (a texture of the
+// band's size, or the window itself where it keeps its pixels), and each frame only the
+// rectangles where something shown changed since the canvas was last drawn are drawn again
+// (cleared, then every drawable reaching into them, bottom to top, clipped to them), which
+// gives the same pixels as drawing everything (SDL's software renderer, whose clipping of
+// scaled pictures is not exact, draws a changed frame whole). A frame where nothing changed
+// draws nothing at all.
+//
 // Textures belong to one SDL_Renderer: the scene renderer keeps them per renderer. Call
 // releaseTextures(renderer) before destroying a renderer it drew with; the destructor frees
 // the textures of every renderer still known, so those renderers must still exist then.
 
+#include <SDL.h>
+
 #include <cstdint>
-#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
-
 namespace engine {
 
+class Drawable;
 class Engine;
 class TextureCache;
 struct DrawContext;
@@ -32,48 +39,77 @@ public:
     SceneRenderer(const SceneRenderer&) = delete;
     SceneRenderer& operator=(const SceneRenderer&) = delete;
 
-    // alpha: how far from the previous game frame to the current one the objects are drawn
-    // (see DrawnPoses); 1, the current frame exactly, unless the engine remembers poses.
+    // Draws the whole frame into the renderer's target, scaled to its viewport. alpha: how far
+    // from the previous game frame to the current one the objects are drawn (see DrawnPoses);
+    // 1, the current frame exactly, unless the engine remembers poses.
     void draw(Engine& engine, SDL_Renderer* renderer, float alpha = 1.f);
     // What the next draw would show, as a hash: equal values draw equal pixels. None when
     // something shown cannot tell its look (then every frame counts as new).
     std::optional<std::uint64_t> look(Engine& engine, float alpha = 1.f) const;
+
+    // Brings the canvas up to date (all of it drawn anew when `force` asks: the window was
+    // exposed, or the renderer lost its textures) and, when it changed, puts it on the
+    // renderer's output in `band`, the rest of the output black. Returns
+    // whether the output was drawn, so is worth presenting.
+    bool drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band, float alpha = 1.f,
+                   bool force = false);
+    // Whether the renderer's output keeps its pixels from one present to the next (see
+    // outputKeepsPixels()): then it is the canvas itself, and only what changed is drawn into
+    // it, with no copy.
+    void setOutputKept(bool kept);
+    // Canvas pixels the last drawFrame drew again (rectangles that overlap count twice).
+    long long redrawnPixels() const { return redrawn_; }
+
     void releaseTextures(SDL_Renderer* renderer);
     // Textures held for this renderer (for tests and tools).
     size_t textureCount(SDL_Renderer* renderer) const;
 
-    // With layer caching (a window that draws with one renderer), the bottom items that stay
-    // the same from frame to frame are drawn once into a texture that stands for them.
-    void setLayerCaching(bool on);
-    // Items the cached layer stands for in the last frame drawn (0: none).
-    size_t layerItems() const { return layer_.count; }
-
 private:
-    // Items of a layer: fewer are not worth a texture; more that stood still this many frames
-    // make it grow.
-    static constexpr size_t kLayerMinItems = 2;
-    static constexpr int kLayerGrowAfter = 30;
-    struct Layer {
-        SDL_Renderer* renderer = nullptr;
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        std::uint64_t frame = 0;
-        size_t count = 0;
-        std::vector<std::optional<std::uint64_t>> looks;
+    // What a drawable showed when the canvas was last drawn.
+    struct Shown {
+        const Drawable* drawable;
+        std::optional<std::uint64_t> look;  // none: unknown, drawn again every frame
+        SDL_Rect reach;                     // canvas pixels it may touch
     };
-    // Draws the layer (rebuilt first if need be) and returns how many items it stands for.
-    size_t drawStaticLayer(Engine& engine, SDL_Renderer* renderer,
-                           const std::vector<DrawnItem>& items, const DrawContext& context,
-                           const std::function<void()>& clear);
+    struct Canvas {
+        SDL_Renderer* renderer = nullptr;
+        SDL_Texture* texture = nullptr;  // none: drawn on the output itself, in `area`
+        int width = 0, height = 0;
+        SDL_Rect area{0, 0, 0, 0};
+        bool valid = false;  // holds the frame of `frame` and `shown`
+        std::uint64_t frame = 0;
+        std::vector<Shown> shown;
+    };
+
+    TextureCache& textures(SDL_Renderer* renderer);
+    bool makeCanvas(SDL_Renderer* renderer, int width, int height);
+    // Draws again what changed into the canvas (its texture, or `area` of the output); returns
+    // whether anything did.
+    bool updateCanvas(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& area, float alpha);
+    bool makeLayer(SDL_Renderer* renderer, int width, int height);
     void dropLayer();
+    // The final step: the canvas onto the output.
+    void copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band);
+    void dropCanvas();
 
     std::map<SDL_Renderer*, std::unique_ptr<TextureCache>> caches_;
     unsigned long frames_ = 0;
-    bool layerCaching_ = false;
+    // The leading items that stood still this many frames, at least this many of them, get a
+    // layer.
+    static constexpr int kLayerAfter = 30;
+    static constexpr size_t kLayerMinItems = 2;
+    struct Layer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        size_t count = 0;  // the leading items it stands for
+    };
+
+    Canvas canvas_;
     Layer layer_;
-    std::uint64_t previousFrame_ = 0;
-    std::vector<std::optional<std::uint64_t>> previousLooks_;
-    int grownFor_ = 0;
+    int stillFor_ = 0;
+    bool outputKept_ = false;
+    bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
+    long long redrawn_ = 0;
 };
 
 }  // namespace engine

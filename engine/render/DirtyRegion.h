@@ -1,0 +1,39 @@
+#pragma once
+// The part of a canvas to draw again, as a few rectangles. Rectangles that lie close together
+// are merged while drawing their union costs less than drawing them one by one: each one drawn
+// costs its pixels plus a fixed price for the pictures drawn into it.
+
+#include <SDL.h>
+
+#include <vector>
+
+namespace engine {
+
+class DirtyRegion {
+public:
+    // A rectangle's fixed price, in pixels.
+    static constexpr long long kRectCost = 96 * 96;
+    // More rectangles than this are merged, cheapest first.
+    static constexpr size_t kMaxRects = 24;
+
+    DirtyRegion(int width, int height) : width_(width), height_(height) {}
+
+    // Adds a rectangle, cut to the canvas; an empty one adds nothing.
+    void add(const SDL_Rect& rect);
+    // The whole canvas.
+    void addAll() { add({0, 0, width_, height_}); }
+    bool empty() const { return rects_.empty(); }
+    // The merged rectangles, which may overlap.
+    const std::vector<SDL_Rect>& rects();
+    // Pixels the merged rectangles cover, overlaps counted twice.
+    long long area();
+
+private:
+    void merge();
+
+    int width_, height_;
+    std::vector<SDL_Rect> rects_;
+    bool merged_ = true;
+};
+
+}  // namespace engine

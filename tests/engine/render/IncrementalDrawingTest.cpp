@@ -1,0 +1,323 @@
+// Drawing only what changed: a canvas brought up to date frame by frame shows exactly the pixels
+// of drawing everything, whether it is a texture copied to the output or the output itself.
+
+#include "GameWorld.h"
+#include "RenderFixture.h"
+#include "Scripts/Game/GameControler.h"
+#include "Scripts/Menu/MenuWorld.h"
+#include "engine/render/DirtyRegion.h"
+#include "engine/render/SceneRenderer.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIText.h"
+
+namespace engine::testing {
+namespace {
+
+// How a canvas is kept: a texture copied to the output, or the output itself; and what draws:
+// SDL's software renderer, or Mesa's GL through a hidden window of SDL's offscreen video driver
+// (as a window on this machine draws).
+struct Way {
+    bool onOutput;
+    bool gl;
+};
+
+std::string wayName(const ::testing::TestParamInfo<Way>& info) {
+    return std::string(info.param.gl ? "Gl" : "Software") +
+           (info.param.onOutput ? "OnTheOutput" : "InATexture");
+}
+
+const std::vector<Way> kWays = {{false, false}, {true, false}, {false, true}, {true, true}};
+
+// An output as a window has: the back buffer of a hidden window of SDL's offscreen driver, or
+// the pixels of a software renderer.
+class Output {
+public:
+    Output(int w, int h, bool gl) {
+        if (gl) {
+            window_ = SDL_CreateWindow("canvas test", 0, 0, w, h, SDL_WINDOW_HIDDEN);
+            renderer_ =
+                window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        } else {
+            surface_ = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        }
+    }
+    ~Output() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
+    }
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// Draws each frame through the canvas and whole, each on an output of the same kind (a texture
+// and the back buffer are rasterised the other way up), and compares.
+class Comparer {
+public:
+    Comparer(int w, int h, Way way)
+        : w_(w),
+          h_(h),
+          ownsVideo_(way.gl && !SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") == 0),
+          canvasOut_(w, h, way.gl),
+          wholeOut_(w, h, way.gl) {
+        if (!way.onOutput && wholeOut_.renderer()) {
+            // The canvas is a texture, copied as it is: the whole frame goes into one too.
+            wholeTexture_ = SDL_CreateTexture(wholeOut_.renderer(), SDL_PIXELFORMAT_ARGB8888,
+                                              SDL_TEXTUREACCESS_TARGET, w, h);
+        }
+        canvas_.setOutputKept(way.onOutput);
+    }
+    ~Comparer() {
+        canvas_.releaseTextures(canvasOut_.renderer());
+        whole_.releaseTextures(wholeOut_.renderer());
+        if (wholeTexture_) SDL_DestroyTexture(wholeTexture_);
+    }
+    // Whether this machine can draw this way (GL needs Mesa's EGL).
+    bool ready() const { return canvasOut_.renderer() && wholeOut_.renderer(); }
+
+    // Returns whether the canvas drew anything; fails the test at the first pixel apart.
+    bool frame(Engine& engine, const std::string& what) {
+        const bool drew = canvas_.drawFrame(engine, canvasOut_.renderer(), {0, 0, w_, h_});
+        const auto drawn = read(canvasOut_.renderer());
+        SDL_Renderer* r = wholeOut_.renderer();
+        SDL_SetRenderTarget(r, wholeTexture_);
+        whole_.draw(engine, r);
+        const auto whole = read(r);
+        SDL_SetRenderTarget(r, nullptr);
+        const auto apart = std::mismatch(drawn.begin(), drawn.end(), whole.begin());
+        EXPECT_TRUE(apart.first == drawn.end())
+            << what << ": first pixel apart at (" << (apart.first - drawn.begin()) % w_ << ", "
+            << (apart.first - drawn.begin()) / w_ << ")" << std::hex << ": 0x" << *apart.first
+            << " drawn, 0x" << *apart.second << " whole";
+        return drew;
+    }
+    // Share of the screen the last frame drew again.
+    double redrawnShare() const {
+        return static_cast<double>(canvas_.redrawnPixels()) / (static_cast<double>(w_) * h_);
+    }
+    const SceneRenderer& drawer() const { return canvas_; }
+
+private:
+    std::vector<Uint32> read(SDL_Renderer* r) const {
+        std::vector<Uint32> pixels(static_cast<size_t>(w_) * h_);
+        SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w_ * 4);
+        for (Uint32& p : pixels) p |= 0xFF000000u;  // the output's alpha is not shown
+        return pixels;
+    }
+
+    int w_, h_;
+    struct Video {
+        bool owned;
+        ~Video() {
+            if (owned) SDL_VideoQuit();
+        }
+    } ownsVideo_;
+    Output canvasOut_, wholeOut_;
+    SDL_Texture* wholeTexture_ = nullptr;
+    SceneRenderer canvas_, whole_;
+};
+
+class IncrementalDrawing : public RenderTest, public ::testing::WithParamInterface<Way> {
+protected:
+    void build() {
+        load([&](Scene& s) {
+            for (int i = 0; i < 4; ++i) {
+                GameObject& o = s.createObject("Still" + std::to_string(i));
+                o.transform().setLocalPosition({-20.f + 12.f * i, 10.f, 0.f});
+                o.transform().setLocalScale({10.f, 10.f, 1.f});
+                o.addComponent<SpriteRenderer>().sprite = sprite("test-red-blue");
+            }
+            moving_ = &s.createObject("Moving");
+            moving_->transform().setLocalScale({6.f, 6.f, 1.f});
+            auto& r = moving_->addComponent<SpriteRenderer>();
+            r.sprite = sprite("test-white");
+            r.sortingOrder = 5;
+            text_ = &s.createObject("Text").addComponent<UIText>();
+            text_->text = "7";
+        });
+    }
+    GameObject* moving_ = nullptr;
+    UIText* text_ = nullptr;
+};
+
+TEST_P(IncrementalDrawing, EveryChangeIsDrawnAndNothingElse) {
+    build();
+    Comparer c(540, 1080, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    EXPECT_TRUE(c.frame(engine_, "first"));
+    EXPECT_FALSE(c.frame(engine_, "unchanged"));
+    EXPECT_EQ(c.drawer().redrawnPixels(), 0);
+
+    SpriteRenderer& still =
+        *engine_.scenes().current()->find("Still1")->getComponent<SpriteRenderer>();
+    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
+        {"moved",
+         [&] {
+             moving_->transform().setLocalPosition({-14.f, 10.f, 0.f});
+         }},
+        {"turned", [&] { moving_->transform().setLocalRotation(30.f); }},
+        {"faded", [&] { moving_->getComponent<SpriteRenderer>()->color.a = 0.5f; }},
+        {"another picture",
+         [&] { moving_->getComponent<SpriteRenderer>()->sprite = sprite("test-blue"); }},
+        {"sent below", [&] { moving_->getComponent<SpriteRenderer>()->sortingOrder = -1; }},
+        {"brought up", [&] { still.sortingOrder = 6; }},
+        {"text", [&] { text_->text = "8"; }},
+        {"hidden", [&] { moving_->setActive(false); }},
+        {"shown", [&] { moving_->setActive(true); }},
+        {"camera",
+         [&] {
+             camera_->transform().setPosition({0.f, -2.f, -10.f});
+         }},
+        {"background", [&] { camera_->backgroundColor = Color::bytes(60, 10, 10); }},
+    };
+    for (const auto& [what, change] : changes) {
+        change();
+        EXPECT_TRUE(c.frame(engine_, what)) << what;
+        EXPECT_FALSE(c.frame(engine_, std::string(what) + ", then still")) << what;
+    }
+}
+
+TEST_P(IncrementalDrawing, ASmallMoverRedrawsLittleOverAStillLayer) {
+    build();
+    Comparer c(540, 1080, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    for (int frame = 0; frame < 80; ++frame) {
+        moving_->transform().setLocalPosition({-30.f + frame * 0.7f, 10.f - frame * 0.3f, 0.f});
+        if (frame == 40) text_->text = "9";
+        c.frame(engine_, "frame " + std::to_string(frame));
+        if (frame > 0 && GetParam().gl) {  // software draws a changed frame whole
+            EXPECT_LT(c.redrawnShare(), 0.05) << "frame " << frame;
+        }
+    }
+    // A still picture under the layer that changes is drawn anew, never from the stale layer.
+    engine_.scenes().current()->find("Still1")->getComponent<SpriteRenderer>()->color = {0.f, 1.f,
+                                                                                         0.f, 1.f};
+    EXPECT_TRUE(c.frame(engine_, "still picture recoloured"));
+    moving_->transform().setLocalPosition({0.f, 0.f, 0.f});
+    EXPECT_TRUE(c.frame(engine_, "after the layer went"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, IncrementalDrawing, ::testing::ValuesIn(kWays), wayName);
+
+// The real game at a small window, frame by frame: the start screen, a run, the pause, the
+// game over, the menu's carousel swiped.
+class RealScenes : public ::testing::TestWithParam<Way> {
+protected:
+    static constexpr int kW = 360, kH = 720;
+    static GameWorldOptions small() {
+        GameWorldOptions o;
+        o.width = kW;
+        o.height = kH;
+        o.dpi = 160.f;
+        return o;
+    }
+    // Runs and compares n frames; returns the largest share of the screen one frame redrew.
+    static double run(GameWorld& w, Comparer& c, int n, const std::string& what) {
+        double most = 0.0;
+        for (int i = 0; i < n; ++i) {
+            w.frames(1);
+            c.frame(w.engine, what + " " + std::to_string(i));
+            if (::testing::Test::HasFailure()) return most;
+            most = std::max(most, c.redrawnShare());
+        }
+        return most;
+    }
+};
+
+TEST_P(RealScenes, StartScreenRunPauseAndGameOverDrawAsAWhole) {
+    GameWorld w(small());
+    ASSERT_TRUE(w.openPlayScene());
+    Comparer c(kW, kH, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    run(w, c, 2, "opening");
+    // Only the flames, the embers, the alien, the best score and the swipe hint move.
+    const double start = run(w, c, 60, "start screen");
+    if (GetParam().gl) {  // software draws a changed frame whole
+        EXPECT_LT(start, 0.3);
+    }
+    // A swipe below the plank starts the run.
+    w.touch(RawKind::TouchDown, 1, kW * 0.5f, kH * 0.15f);
+    for (int i = 1; i <= 8; ++i) {
+        w.touch(RawKind::TouchMove, 1, kW * (0.5f + 0.03f * i), kH * 0.15f);
+        run(w, c, 1, "swipe");
+    }
+    w.touch(RawKind::TouchUp, 1, kW * 0.74f, kH * 0.15f);
+    run(w, c, 90, "run");
+    ASSERT_TRUE(GameControler::instance->IsGameStarted());
+    w.back();
+    run(w, c, 30, "pausing");
+    ASSERT_TRUE(GameControler::instance->IsGamePaused());
+    // Paused, only the swipe hint keeps moving.
+    const double paused = run(w, c, 60, "paused");
+    if (GetParam().gl) {
+        EXPECT_LT(paused, 0.15);
+    }
+    w.back();
+    run(w, c, 30, "resumed");
+    GameControler::instance->GameOver();
+    run(w, c, 90, "game over");
+}
+
+TEST_P(RealScenes, MenuSwipeDrawsAsAWhole) {
+    MenuWorld m(small());
+    ASSERT_TRUE(m.open());
+    Comparer c(kW, kH, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    run(m.w, c, 10, "menu");
+    const Vec3 middle = m.find("CanvasCarrousel/Cartes").transform().position();
+    Vec2 at{middle.x, middle.y};
+    m.down(0, at);
+    for (int i = 0; i < 12; ++i) {
+        at.x -= 2.f;
+        m.move(0, at);
+        run(m.w, c, 1, "swipe");
+    }
+    m.up(0, at);
+    run(m.w, c, 60, "settling");
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, RealScenes, ::testing::ValuesIn(kWays), wayName);
+
+TEST(DirtyRegionTest, NearbyRectanglesJoinFarOnesStayApartAllStayOnTheCanvas) {
+    DirtyRegion r(400, 800);
+    EXPECT_TRUE(r.empty());
+    r.add({-50, -50, 40, 40});  // off the canvas
+    r.add({10, 10, 0, 5});      // empty
+    EXPECT_TRUE(r.empty());
+    r.add({10, 10, 10, 10});
+    r.add({25, 12, 10, 10});    // close by: one rectangle
+    r.add({300, 700, 20, 20});  // far: its own
+    r.add({390, 790, 40, 40});  // cut to the canvas
+    const auto& rects = r.rects();
+    const std::vector<SDL_Rect> expected = {
+        {10, 10, 25, 12}, {300, 700, 20, 20}, {390, 790, 10, 10}};
+    ASSERT_EQ(rects.size(), expected.size());
+    for (size_t i = 0; i < rects.size(); ++i) {
+        EXPECT_TRUE(SDL_RectEquals(&rects[i], &expected[i])) << i;
+    }
+
+    // However many come, few rectangles are left, and each added one stays covered.
+    DirtyRegion many(2000, 2000);
+    std::vector<SDL_Rect> added;
+    for (int i = 0; i < 300; ++i) {
+        added.push_back({(i * 379) % 1990, (i * 947) % 1990, 8, 8});
+        many.add(added.back());
+    }
+    EXPECT_LE(many.rects().size(), DirtyRegion::kMaxRects);
+    for (const SDL_Rect& a : added) {
+        bool covered = false;
+        for (const SDL_Rect& m : many.rects()) {
+            SDL_Rect both;
+            covered = covered || (SDL_IntersectRect(&a, &m, &both) && SDL_RectEquals(&both, &a));
+        }
+        EXPECT_TRUE(covered) << a.x << "," << a.y;
+    }
+}
+
+}  // namespace
+}  // namespace engine::testing

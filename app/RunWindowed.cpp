@@ -133,7 +133,7 @@ int runWindowed(const Options& options) {
         FramePacer pacer(seconds(), synced);
         float shownAlpha = 1.f;  // the fraction last drawn
         bool redraw = true;
-        long frame = 0, presented = 0, between = 0;
+        long frame = 0, presented = 0, between = 0, dropped = 0;
         bool running = started;
         while (running) {
             redraw = controls.pump() || redraw;
@@ -162,6 +162,8 @@ int runWindowed(const Options& options) {
                 const engine::Viewport& p = controls.fit().picture;
                 const SDL_Rect picture{p.x, p.y, p.width, p.height};
                 if (drawer.drawFrame(engine, renderer, picture, alpha, redraw)) {
+                    // Frames run to catch up, all but the last, were never shown.
+                    if (due > 1) dropped += due - 1;
                     const double asked = seconds();
                     SDL_RenderPresent(renderer);
                     pacer.presented(asked, seconds());
@@ -186,7 +188,8 @@ int runWindowed(const Options& options) {
             }
         }
         engine::Log::info(std::to_string(frame) + " game frames, " + std::to_string(presented) +
-                          " presented (" + std::to_string(between) + " between two frames)");
+                          " presented (" + std::to_string(between) + " between two frames), " +
+                          std::to_string(dropped) + " dropped");
     }
     SDL_DestroyRenderer(renderer);
     SDL_DestroyWindow(window);

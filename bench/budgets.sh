@@ -4,7 +4,7 @@
 #   start-up to the first frames (returning player, first launch), headless and in a window;
 #   peak memory while playing, headless and in a 450x900 window;
 #   CPU of a core in a window on the start screen, paused, on a screen where nothing moves;
-#   game frames and presented frames while playing;
+#   game frames, presented frames and dropped frames while playing;
 #   size of the stripped binary and of the built asset folder.
 # The window runs on a private X server (Xvfb), driven by xdotool.
 # Usage: bench/budgets.sh [build-dir] [runs]
@@ -127,9 +127,24 @@ wait $gpid 2> /dev/null || true
 frames=$(grep -o "[0-9]* game frames, [0-9]* presented" "$work/play.log" | tail -1 || true)
 row "frames over the whole windowed session" "${frames:-?}" "" ""
 
-# Size: the stripped binary and the asset folder.
+# Playing: every game frame presented, none dropped (frames run to catch up are never shown).
+# The autopilot plays ten seconds of runs in the window; the log's last line counts the frames.
+returning "$work/d"
+"$game" --screen 450x900 --data-dir "$work/d" --autopilot --frames 600 > "$work/auto.log" 2>&1 || true
+line=$(grep -o "[0-9]* game frames, [0-9]* presented.*dropped" "$work/auto.log" | tail -1 || true)
+if [ -n "$line" ]; then
+  set -- $line
+  row "playing (autopilot): game frames / presented" "$1 / $4" "" ""
+  row "playing: game frames dropped (budget 0)" "${line##*, }" "" ""
+else
+  row "playing: frame counts" "?" "" ""
+fi
+
+# Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes.
 strip -o "$work/glowcrater" "$game"
 bin=$(stat -c %s "$work/glowcrater")
-assets=$(du -sb "$build/assets" | cut -f1)
-row "stripped binary + asset folder (MB)" "$(awk -v b="$bin" -v a="$assets" 'BEGIN { printf "%.2f", (b + a) / 1048576 }')" "" ""
-row "  binary / pictures / sounds / font (MB)" "$(awk -v b="$bin" 'BEGIN { printf "%.2f", b / 1048576 }') / $(du -sm "$build/assets/images" | cut -f1) / $(du -sm "$build/assets/sounds" | cut -f1) / $(du -sm "$build/assets/fonts" | cut -f1)" "" ""
+bytes() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }
+assets=$(bytes "$build/assets")
+mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1000000 }'; }
+row "stripped binary + asset folder (MB, budget 8)" "$(mb $((bin + assets)))" "" ""
+row "  binary / pictures / sounds / font / icons (MB)" "$(mb "$bin") / $(mb "$(bytes "$build/assets/images")") / $(mb "$(bytes "$build/assets/sounds")") / $(mb "$(bytes "$build/assets/fonts")") / $(mb "$(bytes "$build/assets/icons")")" "" ""

@@ -124,7 +124,9 @@ private:
 
 class IncrementalDrawing : public RenderTest, public ::testing::WithParamInterface<Way> {
 protected:
+    ~IncrementalDrawing() override { SpriteLibrary::shared().setAssetDir("assets"); }
     void build() {
+        SpriteLibrary::shared().setAssetDir(GLOWCRATER_ASSET_DIR);  // the font
         load([&](Scene& s) {
             for (int i = 0; i < 4; ++i) {
                 GameObject& o = s.createObject("Still" + std::to_string(i));

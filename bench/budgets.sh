@@ -105,32 +105,31 @@ row "CPU windowed, privacy panel (nothing moves)" "$(cpu $gpid 5)" "$bare_cpu" "
 kill $gpid 2> /dev/null || true
 wait $gpid 2> /dev/null || true
 
-# The start screen, a run (every game frame presented?), the pause.
+# The start screen, then a run paused at once (before the first fire can end it).
 returning "$work/d"
 "$game" --screen 450x900 --data-dir "$work/d" > "$work/play.log" 2>&1 &
 gpid=$!
 sleep 3
 wid=$(xdotool search --sync --name "Glow Crater" | head -1)
 row "CPU windowed, start screen" "$(cpu $gpid 5)" "$bare_cpu" ""
-before=$(grep -c "" "$work/play.log" || true)
 xdotool mousemove --window "$wid" 225 760 mousedown 1
-for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 760; sleep 0.02; done
+for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 760; sleep 0.016; done
 xdotool mouseup 1
-sleep 4
-play_mem=$(awk '/VmHWM/ { print $2 }' "/proc/$gpid/status")
-row "peak memory windowed 450x900, playing (MB)" "$((play_mem / 1024))" "$((bare_mem / 1024))" "$(ratio "$play_mem" "$bare_mem")"
+sleep 0.6
 xdotool key --window "$wid" Escape
-sleep 1
+sleep 1.5
 row "CPU windowed, paused" "$(cpu $gpid 5)" "$bare_cpu" ""
 kill -TERM $gpid 2> /dev/null || true
 wait $gpid 2> /dev/null || true
-frames=$(grep -o "[0-9]* game frames, [0-9]* presented" "$work/play.log" | tail -1 || true)
-row "frames over the whole windowed session" "${frames:-?}" "" ""
 
-# Playing: every game frame presented, none dropped (frames run to catch up are never shown).
-# The autopilot plays ten seconds of runs in the window; the log's last line counts the frames.
+# Playing: the autopilot plays ten seconds of runs in the window. Its peak memory, and every
+# game frame presented, none dropped (frames run to catch up are never shown); the log's last
+# line counts them.
 returning "$work/d"
-"$game" --screen 450x900 --data-dir "$work/d" --autopilot --frames 600 > "$work/auto.log" 2>&1 || true
+/usr/bin/time -f "%M" -o "$work/time" \
+  "$game" --screen 450x900 --data-dir "$work/d" --autopilot --frames 600 > "$work/auto.log" 2>&1 || true
+play_mem=$(tail -1 "$work/time")
+row "peak memory windowed 450x900, playing (MB)" "$((play_mem / 1024))" "$((bare_mem / 1024))" "$(ratio "$play_mem" "$bare_mem")"
 line=$(grep -o "[0-9]* game frames, [0-9]* presented.*dropped" "$work/auto.log" | tail -1 || true)
 if [ -n "$line" ]; then
   set -- $line

@@ -12,7 +12,7 @@ namespace engine {
 class DirtyRegion {
 public:
     // A rectangle's fixed price, in pixels.
-    static constexpr long long kRectCost = 96 * 96;
+    static constexpr long long kRectCost = 32 * 32;
     // More rectangles than this are merged, cheapest first.
     static constexpr size_t kMaxRects = 24;
 

@@ -165,7 +165,7 @@ void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     }
     const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     // Renderers round edges either way and filter a pixel beyond them.
-    constexpr float kMargin = 2.f;
+    constexpr float kMargin = 1.f;
     const float left = std::floor(cx - halfW - kMargin), right = std::ceil(cx + halfW + kMargin);
     const float top = std::floor(cy - halfH - kMargin), bottom = std::ceil(cy + halfH + kMargin);
     if (!std::isfinite(left + right + top + bottom)) return;

@@ -7,7 +7,8 @@ cd "$(dirname "$0")/.."
 packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
           libbox2d-dev libopenal-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev librsvg2-bin webp fonts-quicksand xvfb xdotool x11-utils python3 clang
-          libclang-rt-14-dev help2man desktop-file-utils appstream lintian)
+          libclang-rt-14-dev help2man desktop-file-utils appstream lintian libegl-mesa0
+          libgl1-mesa-dri)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <optional>
 
 #include "Scripts/General/Variables.h"
@@ -45,6 +46,10 @@ double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
 }  // namespace
 
 int runWindowed(const Options& options) {
+    // Mesa's software rasteriser starts a thread for every core and wakes them all for each
+    // present; the game's small redraws cost less on two (unless the player chose otherwise).
+    // Other GL drivers do not read it.
+    setenv("LP_NUM_THREADS", "2", 0);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {

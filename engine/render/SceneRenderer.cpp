@@ -165,6 +165,15 @@ DrawContext contextFor(SDL_Renderer* renderer, TextureCache& textures, const Cam
     return context;
 }
 
+// The output around the band, if any, stays black (the band itself is drawn over whole).
+void clearBars(SDL_Renderer* renderer, const SDL_Rect& band) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (band.x <= 0 && band.y <= 0 && band.x + band.w >= w && band.y + band.h >= h) return;
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+}
+
 void clearWith(SDL_Renderer* renderer, const Camera* camera) {
     const Color bg = camera ? camera->backgroundColor : Color{0.f, 0.f, 0.f, 1.f};
     SDL_SetRenderDrawBlendMode(renderer, SDL_BLENDMODE_NONE);
@@ -236,8 +245,7 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
 
 void SceneRenderer::copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band) {
     SDL_RenderSetViewport(renderer, nullptr);
-    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-    SDL_RenderClear(renderer);  // bars, if any, stay black
+    clearBars(renderer, band);
     SDL_RenderCopy(renderer, canvas_.texture, nullptr, &band);
 }
 
@@ -368,10 +376,8 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     if (onOutput) {
         SDL_SetRenderTarget(renderer, nullptr);
         if (whole) {
-            // The bars, if any, stay black.
             SDL_RenderSetViewport(renderer, nullptr);
-            SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
-            SDL_RenderClear(renderer);
+            clearBars(renderer, area);
         }
         SDL_RenderSetViewport(renderer, &area);  // clip rectangles are within it
     } else {

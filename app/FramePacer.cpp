@@ -44,10 +44,13 @@ double FramePacer::presentTime(double now) const {
     return start_ + slot * present_;
 }
 
-void FramePacer::presented(double asked, double returned) {
+void FramePacer::presented(double asked, double returned, double busy) {
     anchor_ = returned;
-    // Drawing takes some of the refresh; a present that waited for the display waited for most.
-    waited_ = returned - asked > present_ * 0.1;
+    // Drawing takes some of the refresh; a present that waited for the display waited for most,
+    // and waiting keeps the processor idle. A slow present that was busy all along was drawing
+    // (a software renderer on a loaded machine): presenting again at once would only draw more.
+    const double took = returned - asked;
+    waited_ = took > present_ * 0.1 && busy < took * 0.5;
 }
 
 int FramePacer::framesDue(double now, int framesPerSecond) {

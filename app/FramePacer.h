@@ -49,8 +49,10 @@ public:
     // Seconds from now until the next present may be made, for something that moves (0 just
     // after a present that waited for the display: it paces the loop).
     double untilNextPresent(double now, bool justPresented) const;
-    // Marks a present asked for at one time and returned at another.
-    void presented(double asked, double returned);
+    // Marks a present asked for at one time and returned at another, having kept the
+    // processor busy for this long meanwhile (all threads): a present that took its time
+    // drawing, as software drawing does, did not wait for the display.
+    void presented(double asked, double returned, double busy = 0.0);
 
     // Presents a display at this refresh rate gets for each game frame when locked to the game
     // rate (a whole multiple of it, within a percent), else 0.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <ctime>
 #include <optional>
 
 #include "Scripts/General/Variables.h"
@@ -41,6 +42,14 @@ double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
         return FramePacer::kRateUnknown;
     }
     return mode.refresh_rate;
+}
+
+// The processor time of the whole process so far (every thread: a software renderer draws on
+// threads of its own).
+double processorSeconds() {
+    timespec t{};
+    if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t) != 0) return 0.0;
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
 }  // namespace
@@ -169,9 +178,9 @@ int runWindowed(const Options& options) {
                 if (drawer.drawFrame(engine, renderer, picture, alpha, redraw)) {
                     // Frames run to catch up, all but the last, were never shown.
                     if (due > 1) dropped += due - 1;
-                    const double asked = seconds();
+                    const double asked = seconds(), busy = processorSeconds();
                     SDL_RenderPresent(renderer);
-                    pacer.presented(asked, seconds());
+                    pacer.presented(asked, seconds(), processorSeconds() - busy);
                     justPresented = true;
                     ++presented;
                     if (alpha < 1.f) ++between;

@@ -64,6 +64,7 @@ struct Display {
     double refresh;    // the display's real refresh when presents wait for it
     double phase;      // its first refresh after the start, in refreshes
     double lateWakes;  // the loop's timers wake up to this much late (seconds)
+    double drawing = 0.0;  // a present that draws in software, keeping the processor busy
 };
 
 struct Presents {
@@ -94,11 +95,13 @@ Presents run(const Display& d, double seconds, bool moving = true) {
             if (x != shownX) {
                 const double asked = t + 0.0005;  // drawing takes half a millisecond
                 double shows = asked;
-                if (d.refresh > 0.0) {
+                if (d.drawing > 0.0) {
+                    shows = asked + d.drawing;
+                } else if (d.refresh > 0.0) {
                     const double at = (asked * d.refresh - d.phase);
                     shows = (std::floor(at) + 1.0 + d.phase) / d.refresh;
                 }
-                pacer.presented(asked, shows);
+                pacer.presented(asked, shows, d.drawing);
                 out.x.push_back(x);
                 out.time.push_back(shows);
                 out.alpha.push_back(alpha);
@@ -179,6 +182,14 @@ TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
         if (p.time[i] < 0.5) continue;
         EXPECT_EQ(p.alpha[i], (p.frames[i] == 1 ? 0.5f : 1.f)) << "present " << i;
     }
+}
+
+TEST(FramePacerTest, SlowSoftwarePresentsAreNotTakenForTheDisplayPacingThem) {
+    // A software renderer on a loaded machine takes 4 ms to present, busy all along: presenting
+    // back to back would draw some 220 times a second for nothing.
+    const Presents p = run({app::FramePacer::kRateUnknown, 0, 0.0, 0.0, 0.004}, 5.0);
+    EXPECT_LE(p.x.size(), static_cast<size_t>(app::FramePacer::kUnsyncedRate * 5 + 2));
+    EXPECT_GE(p.x.size(), 5u * 60u - 2u);  // still every game frame shown
 }
 
 TEST(FramePacerTest, NothingMovingNeitherDrawsBetweenFramesNorSpins) {

@@ -45,7 +45,7 @@ set(CHANGELOG ${CMAKE_BINARY_DIR}/changelog.gz)
 add_custom_command(OUTPUT ${CHANGELOG}
   COMMAND ${GZIP} -n -9 -c ${CMAKE_BINARY_DIR}/changelog > ${CHANGELOG}
   DEPENDS ${CMAKE_BINARY_DIR}/changelog)
-add_custom_target(changelog ALL DEPENDS ${CHANGELOG})
+add_custom_target(deb_changelog ALL DEPENDS ${CHANGELOG})
 
 if(GLOWCRATER_MANPAGE)
   find_program(HELP2MAN help2man REQUIRED)

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/Game/LanePlan.h"
 #include "Scripts/Game/LevelScript.h"
 #include "Scripts/Game/LevelsScript.h"
 #include "Scripts/Game/PlateformeScript.h"
@@ -31,26 +32,13 @@ constexpr float kSensorDrop = Playfield::kSensorDrop, kSensorRadius = Playfield:
 // The lane plan reads every floor built above the alien: a lane that chance left open can lead
 // where the next passage is out of reach, and that shows only several floors ahead.
 constexpr int kLookAhead = 8;
-// The lane plan's extra weight on sideways travel for each floor it is put off by.
-constexpr float kLaterSlide = 0.25f;
 // Edge lanes are aimed at this far from the middle: past 29.5 along the plank the alien falls.
 constexpr float kEdgeTarget = 19.f;
-// A lane between two fires is safe 7.6 either side of its centre (the flames are 11 wide, the
-// alien's sensor 2.6 round): waiting this far off centre shortens the next slide.
-constexpr float kLean = 5.f;
 constexpr float kDegreesPerInch = GameConstants::Steering::kDegreesPerInch;
 constexpr float kRestartDelay = 1.f;
 constexpr int kReportEvery = 1000;
 // The barriers go at 10 and 20 points: from a point before the first, none is counted on.
 constexpr int kBarriersTrustedBelow = 9;
-
-// What a slide of this many lanes between two floors costs the lane plan. One floor's height
-// is time for about one lane: beyond that the cost climbs steeply, so that a plan spreads a
-// long slide over the floors before it rather than trusting a lane that chance left open.
-float slideCost(float lanes) {
-    const float beyond = std::max(lanes - 1.f, 0.f);
-    return lanes + 4.f * beyond * beyond;
-}
 
 float laneX(int lane) {
     return kFirstLaneX + kLaneWidth * static_cast<float>(lane);
@@ -354,98 +342,39 @@ void AutopilotScript::steer(float wantedTilt) {
 
 std::optional<int> AutopilotScript::planLane() {
     if (!levelsScript) return std::nullopt;
-    struct Floor {
-        float y;
-        std::array<bool, 4> free;
-    };
     const float sensorY = alien->transform().position().y - kSensorDrop;
-    std::vector<Floor> floors;
+    std::vector<std::pair<float, LanePlan::Lanes>> ahead;
     for (engine::GameObject* level : levelsScript->gameObjectsLevels) {
         if (!level) continue;
         const float y = level->transform().position().y;
         if (y + kFireTop + kSensorRadius <= sensorY) continue;  // passed
         const LevelScript* flames = level->getComponent<LevelScript>();
-        Floor f{y, {true, true, true, true}};
+        LanePlan::Lanes free{true, true, true, true};
         for (int i = 0; i < 4 && flames; ++i) {
             const engine::GameObject* flame = flames->gameObjectsFlammes[static_cast<size_t>(i)];
-            f.free[static_cast<size_t>(i)] = !(flame && flame->activeSelf());
+            free[static_cast<size_t>(i)] = !(flame && flame->activeSelf());
         }
-        floors.push_back(f);
+        ahead.push_back({y, free});
     }
-    std::sort(floors.begin(), floors.end(),
-              [](const Floor& a, const Floor& b) { return a.y < b.y; });
-    if (floors.size() > kLookAhead) floors.resize(kLookAhead);
-    if (floors.empty()) return std::nullopt;
-
-    auto pathFree = [](const Floor& f, int a, int b) {
-        for (int j = std::min(a, b); j <= std::max(a, b); ++j) {
-            if (!f.free[static_cast<size_t>(j)]) return false;
-        }
-        return true;
-    };
-    const float x = alien->transform().position().x;
-    const int here =
-        std::clamp(static_cast<int>(std::floor((x - kFirstLaneX) / kLaneWidth + 0.5f)), 0, 3);
-    const bool inFirst = floors[0].y + kFireBottom - kSensorRadius < sensorY;
-    // Cheapest sideways travel, soonest, with a little weight on the edge lanes (an open end is
-    // near).
-    constexpr float kNone = 1e9f;
-    const size_t n = floors.size();
-    std::vector<std::array<float, 4>> cost(n);
-    std::vector<std::array<int, 4>> from(n);
-    for (int l = 0; l < 4; ++l) {
-        const bool ok =
-            floors[0].free[static_cast<size_t>(l)] && (!inFirst || pathFree(floors[0], here, l));
-        cost[0][static_cast<size_t>(l)] =
-            ok ? slideCost(std::fabs(laneX(l) - x) / kLaneWidth) + (l == 0 || l == 3 ? 0.3f : 0.f)
-               : kNone;
-    }
-    for (size_t k = 1; k < n; ++k) {
-        for (int l = 0; l < 4; ++l) {
-            cost[k][static_cast<size_t>(l)] = kNone;
-            if (!floors[k].free[static_cast<size_t>(l)]) continue;
-            for (int p = 0; p < 4; ++p) {
-                const float c = cost[k - 1][static_cast<size_t>(p)];
-                if (c >= kNone || !pathFree(floors[k - 1], p, l)) continue;
-                // A slide put off to a later floor has less time left: moving early is cheaper.
-                const float later = 1.f + kLaterSlide * static_cast<float>(k);
-                const float total = c + later * slideCost(static_cast<float>(std::abs(l - p))) +
-                                    (l == 0 || l == 3 ? 0.3f : 0.f);
-                if (total < cost[k][static_cast<size_t>(l)]) {
-                    cost[k][static_cast<size_t>(l)] = total;
-                    from[k][static_cast<size_t>(l)] = p;
-                }
-            }
-        }
-    }
-    // Walk back from the best last lane to the lanes of the first two floors.
-    size_t last = n - 1;
-    while (last > 0 && *std::min_element(cost[last].begin(), cost[last].end()) >= kNone) --last;
-    int lane = static_cast<int>(std::min_element(cost[last].begin(), cost[last].end()) -
-                                cost[last].begin());
-    if (cost[last][static_cast<size_t>(lane)] >= kNone) return std::nullopt;
-    std::vector<int> lanes(last + 1);
-    for (size_t k = last + 1; k-- > 0;) {
-        lanes[k] = lane;
-        if (k > 0) lane = from[k][static_cast<size_t>(lane)];
-    }
-    // Head for the farthest planned lane whose way from here is open on every floor still to
-    // pass before it: the alien sets off as early as the fire allows.
-    int target = lanes[0];
-    size_t reach = 0;
-    for (size_t k = 1; k < lanes.size(); ++k) {
-        bool open = true;
-        for (size_t i = 0; i < k && open; ++i) open = pathFree(floors[i], here, lanes[k]);
-        if (!open) break;
-        target = lanes[k];
-        reach = k;
-    }
-    // Held in a lane by the fire, wait on its side towards the next lane.
-    lean = 0.f;
-    if (reach + 1 < lanes.size() && lanes[reach + 1] != target) {
-        lean = lanes[reach + 1] > target ? kLean : -kLean;
-    }
-    return target;
+    if (ahead.empty()) return std::nullopt;
+    std::sort(ahead.begin(), ahead.end(),
+              [](const auto& a, const auto& b) { return a.first < b.first; });
+    const bool inFirst = ahead[0].first + kFireBottom - kSensorRadius < sensorY;
+    // The highest floor is the newest built; the plan's last floor is the highest it reads.
+    const size_t read = std::min(ahead.size(), static_cast<size_t>(kLookAhead));
+    const int lastRead = levelsScript->etage - static_cast<int>(ahead.size() - read);
+    const int lastPassage =
+        lastRead >= 0 && static_cast<size_t>(lastRead) < levelsScript->alienPositions.size()
+            ? levelsScript->alienPositions[static_cast<size_t>(lastRead)]
+            : -1;
+    if (ahead.size() > kLookAhead) ahead.resize(kLookAhead);
+    std::vector<LanePlan::Lanes> floors;
+    for (const auto& [y, free] : ahead) floors.push_back(free);
+    const auto choice =
+        LanePlan::Choose(floors, alien->transform().position().x, inFirst, lastPassage);
+    if (!choice) return std::nullopt;
+    lean = choice->lean;
+    return choice->lane;
 }
 
 void AutopilotScript::describe(engine::Fields& f) const {

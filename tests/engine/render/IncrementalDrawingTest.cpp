@@ -135,6 +135,9 @@ private:
     } uncounted_;
     struct Video {
         bool owned;
+        explicit Video(bool started) : owned(started) {}
+        Video(const Video&) = delete;
+        Video& operator=(const Video&) = delete;
         ~Video() {
             if (owned) SDL_VideoQuit();
         }

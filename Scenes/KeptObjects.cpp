@@ -38,7 +38,8 @@ void buildKeptObjects(engine::Scene& scene) {
     musicSource.setVolume(1.f);
     // Pausing and resuming fade, so that neither cuts the wave.
     musicSource.setFadeTime(MusicScript::kFondu);
-    music.addComponent<MusicScript>().music = streamedSound("Music", MusicScript::kCouches);
+    auto& musicScript = music.addComponent<MusicScript>();
+    musicScript.music = streamedSound("Music", MusicScript::kCouches);
 
     engine::GameObject& sounds = object(scene, nullptr, "Sounds");
     for (int i = 0; i < SoundsScript::kBankSize; ++i) {
@@ -47,6 +48,7 @@ void buildKeptObjects(engine::Scene& scene) {
             .setVolume(0.8f);
     }
     auto& effects = sounds.addComponent<SoundsScript>();
+    effects.music = &musicScript;
     for (const char* name : {"Click", "Hurt", "Boom", "Peinture", "Point", "PointDix"}) {
         effects.sounds.push_back(sound(name));
     }

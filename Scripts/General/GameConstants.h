@@ -44,4 +44,13 @@ inline constexpr float kSensorRadius = 2.6f;
 inline constexpr float kStandingLimit = 24.f;  // a standing barrier stops the alien here
 }  // namespace Playfield
 
+// The mix: the music steps back under the loudest effects, so that the blast of a barrier over
+// the run's fullest music never reaches full scale, wherever in the piece it falls.
+namespace Mix {
+inline constexpr float kBlastDuck = 0.45f;   // the music's gain under a barrier's blast
+inline constexpr float kTenthDuck = 0.8f;    // and under the tenth point's ring
+inline constexpr float kDuckHold = 0.1f;     // seconds held down, before
+inline constexpr float kDuckRelease = 0.4f;  // seconds back up to full
+}  // namespace Mix
+
 }  // namespace GameConstants

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -29,7 +30,7 @@ void MusicScript::onCreate() {
 void MusicScript::onStart() {
     if (!audioSource) return;
     audioSource->setClip(music);
-    audioSource->setVolume(volume);
+    applyVolume();
     audioSource->play();
 }
 
@@ -42,6 +43,27 @@ void MusicScript::onUpdate() {
                        : std::max(target, c - dt / kDescenteCouche);
         if (audioSource) audioSource->setLayerVolume(i, c);
     }
+    if (duck < 1.f) {
+        if (duckHold > 0.f) {
+            duckHold -= dt;
+        } else {
+            duck = std::min(1.f, duck + dt * duckRelease);
+        }
+        applyVolume();
+    }
+}
+
+void MusicScript::Duck(float gain) {
+    gain = std::clamp(gain, 0.f, 1.f);
+    if (gain >= duck && duckHold > 0.f) return;  // a deeper duck is already held
+    duck = std::min(duck, gain);
+    duckHold = GameConstants::Mix::kDuckHold;
+    duckRelease = (1.f - duck) / GameConstants::Mix::kDuckRelease;
+    applyVolume();
+}
+
+void MusicScript::applyVolume() {
+    if (audioSource) audioSource->setVolume(volume * duck);
 }
 
 void MusicScript::SetElan(float e) {
@@ -54,7 +76,7 @@ void MusicScript::onDestroy() {
 
 void MusicScript::GereMusic(bool isPlayed) {
     volume = isPlayed ? 1.f : 0.f;
-    if (audioSource) audioSource->setVolume(volume);
+    applyVolume();
 }
 
 void MusicScript::PauseMusic() {
@@ -71,5 +93,6 @@ void MusicScript::describe(engine::Fields& f) const {
     f.add("music", music ? music->name() : std::string());
     f.add("volume", volume);
     f.add("elan", elan);
+    f.add("duck", duck);
     f.add("couches", std::vector<float>(couches.begin(), couches.end()));
 }

@@ -35,12 +35,20 @@ public:
     void PlayMusic();
     // The run's momentum: 0 at rest, 1 at full speed, 2 at the height of a run.
     void SetElan(float elan);
+    // Lowers the music to `gain` at once for a loud effect; it comes back up by itself. The
+    // deeper of two ducks on top of each other wins.
+    void Duck(float gain);
 
     std::shared_ptr<engine::AudioClip> music;  // set by the scene
 
 private:
+    void applyVolume();
+
     engine::AudioSource* audioSource = nullptr;
     float volume = 1.f;
+    float duck = 1.f;         // the gain under a loud effect, 1 when none
+    float duckHold = 0.f;     // seconds before it comes back up
+    float duckRelease = 0.f;  // gain regained a second
     float elan = 0.f;
     std::array<float, kCouches> couches{1.f, 0.f, 0.f};  // the layers' volumes, eased
 };

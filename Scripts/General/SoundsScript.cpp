@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Scripts/General/GameConstants.h"
+#include "Scripts/General/MusicScript.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
@@ -68,11 +70,14 @@ void SoundsScript::PlayHurt() {
     playOnFirst("Hurt");
 }
 void SoundsScript::PlayBoom() {
+    if (music && volume > 0.f) music->Duck(GameConstants::Mix::kBlastDuck);
     playOnFirst("Boom");
 }
 
 void SoundsScript::PlayPoint(int score) {
-    playOnFirst(score > 0 && score % 10 == 0 ? "PointDix" : "Point");
+    const bool tenth = score > 0 && score % 10 == 0;
+    if (tenth && music && volume > 0.f) music->Duck(GameConstants::Mix::kTenthDuck);
+    playOnFirst(tenth ? "PointDix" : "Point");
 }
 
 void SoundsScript::PlayPeinture() {
@@ -98,6 +103,7 @@ void SoundsScript::describe(engine::Fields& f) const {
     f.json()["audioClips"] = std::move(clips);
     f.add("volume", volume);
     f.add("quelleSource", quelleSource);
+    f.add("music", music);
 }
 
 void PlayClickIfAny() {

@@ -15,6 +15,8 @@ class AudioClip;
 class AudioSource;
 }  // namespace engine
 
+class MusicScript;
+
 class SoundsScript : public engine::Behaviour {
 public:
     static SoundsScript* instance;
@@ -35,6 +37,7 @@ public:
     void PlayPoint(int score);
 
     std::vector<std::shared_ptr<engine::AudioClip>> sounds;  // set by the scene
+    MusicScript* music = nullptr;  // set by the scene: stepped back under the loudest effects
 
 private:
     void playOnFirst(const std::string& name);

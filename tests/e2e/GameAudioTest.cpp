@@ -255,6 +255,7 @@ TEST(GameAudioTest, MusicLoopsSeamlesslyAfterMoreThanAMinute) {
 
 TEST(GameAudioTest, ARunIsAsLoudAsStoreGamesUnclippedAndCarriesTheMiddle) {
     TempDir dir;
+    engine::Random::seed(3);  // the first floors too, so that the run is the same every time
     {
         GameWorld w({.audio = "loopback", .wavPath = dir.path + "/run.wav"});
         ASSERT_TRUE(w.openPlayScene());
@@ -275,6 +276,73 @@ TEST(GameAudioTest, ARunIsAsLoudAsStoreGamesUnclippedAndCarriesTheMiddle) {
     const double low = soundgen::bandEnergyDb(s, 20.0, 300.0);
     const double mid = soundgen::bandEnergyDb(s, 300.0, 3000.0);
     EXPECT_LE(std::abs(mid - low), 6.0);
+}
+
+}  // namespace
+
+namespace {
+
+// The run's fullest music (all three layers) mixed alone, and the moment of its loudest sample
+// once the layers are in.
+struct FullMusic {
+    std::shared_ptr<engine::AudioClip> wav;
+    long loudest = 0;  // frame
+};
+
+// Opens the play scene at the height of a run and mixes `seconds`; `at` (if any) runs on the
+// frame that holds `atFrame` of the mix.
+FullMusic fullMusic(const std::string& path, double seconds, long atFrame,
+                    const std::function<void()>& at) {
+    FullMusic m;
+    {
+        GameWorld w({.audio = "loopback", .wavPath = path});
+        EXPECT_TRUE(w.openPlayScene());
+        MusicScript::instance->SetElan(2.f);
+        bool done = false;
+        while (static_cast<double>(w.engine.time().frameCount) / 60.0 < seconds) {
+            const long next = std::lround((w.engine.time().frameCount + 1) * 48000.0 / 60.0);
+            if (at && !done && next > atFrame) {
+                at();
+                done = true;
+            }
+            w.frames(1);
+        }
+    }
+    m.wav = engine::AudioClip::loadWav(path);
+    if (!m.wav) return m;
+    const auto& s = m.wav->samples();
+    int most = -1;
+    for (size_t i = 2u * 48000u * 8u; i < s.size(); ++i) {  // layers in after 8 s
+        if (std::abs(int(s[i])) > most) {
+            most = std::abs(int(s[i]));
+            m.loudest = static_cast<long>(i / 2);
+        }
+    }
+    return m;
+}
+
+TEST(GameAudioTest, ABarriersBlastOverTheLoudestMusicStaysUnclipped) {
+    TempDir dir;
+    const FullMusic alone = fullMusic(dir.path + "/alone.wav", 40.0, 0, nullptr);
+    ASSERT_TRUE(alone.wav);
+    // The twentieth point and the blast together, timed so that their own peak (65 ms in)
+    // lands on the music's loudest sample.
+    const long start = alone.loudest - 48000 * 65 / 1000;
+    const FullMusic blast = fullMusic(dir.path + "/blast.wav", 40.0, start, [] {
+        SoundsScript::instance->PlayPoint(20);
+        SoundsScript::instance->PlayBoom();
+    });
+    ASSERT_TRUE(blast.wav);
+    const auto& s = blast.wav->samples();
+    int loudest = 0;
+    for (long f = start; f < start + 48000 && 2 * f + 1 < static_cast<long>(s.size()); ++f) {
+        for (int c = 0; c < 2; ++c) loudest = std::max(loudest, std::abs(int(s[2 * f + c])));
+    }
+    EXPECT_LT(loudest, 32767 * 98 / 100) << "the blast reaches full scale";
+    // The music is back at full once the blast has died away.
+    EXPECT_LT(differenceRms(*blast.wav, *alone.wav, (start + 48000 * 0.9) / 48000.0,
+                            (start + 48000 * 1.5) / 48000.0),
+              1e-4);
 }
 
 }  // namespace

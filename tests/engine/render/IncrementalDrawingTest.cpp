@@ -66,7 +66,7 @@ public:
     Comparer(int w, int h, Way way)
         : w_(w),
           h_(h),
-          uncounted_(way.gl),
+          checked_(way.gl),
           ownsVideo_(way.gl && !SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") == 0),
           canvasOut_(w, h, way.gl),
           wholeOut_(w, h, way.gl) {
@@ -116,23 +116,19 @@ private:
     }
 
     int w_, h_;
-    // Mesa's GL drivers keep allocations for the whole process in modules unloaded by its end,
-    // which the leak checker reports but can neither name nor suppress: while a GL comparer
-    // lives, what is allocated is not counted as a leak. Every other sanitizer check still runs,
-    // and the software ways check the same drawing for leaks.
-    struct UncountedLeaks {
-        bool on;
-        explicit UncountedLeaks(bool gl) : on(gl) {
+    // Mesa's GL keeps allocations to the end, on its own threads too, in modules unloaded by
+    // then, which the leak checker reports but can neither name nor suppress: a process that
+    // brings GL up has its leaks checked before it does, and not at its end. The software ways
+    // check the same drawing for leaks to their end.
+    struct LeaksCheckedNow {
+        explicit LeaksCheckedNow(bool gl) {
 #if defined(__SANITIZE_ADDRESS__)
-            if (on) __lsan_disable();
+            if (gl) __lsan_do_leak_check();
+#else
+            (void)gl;
 #endif
         }
-        ~UncountedLeaks() {
-#if defined(__SANITIZE_ADDRESS__)
-            if (on) __lsan_enable();
-#endif
-        }
-    } uncounted_;
+    } checked_;
     struct Video {
         bool owned;
         explicit Video(bool started) : owned(started) {}

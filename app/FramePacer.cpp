@@ -53,6 +53,12 @@ void FramePacer::presented(double asked, double returned, double busy) {
     waited_ = took > present_ * 0.1 && busy < took * 0.5;
 }
 
+void FramePacer::restart(double now) {
+    start_ = now;
+    newest_ = now;
+    anchor_ = now;
+}
+
 int FramePacer::framesDue(double now, int framesPerSecond) {
     const int fps = std::max(1, framesPerSecond);
     if (std::fabs(period_ * fps - 1.0) > 1e-9) {

@@ -53,6 +53,10 @@ public:
     // processor busy for this long meanwhile (all threads): a present that took its time
     // drawing, as software drawing does, did not wait for the display.
     void presented(double asked, double returned, double busy = 0.0);
+    // Takes up the game's time from now, as if the newest game frame stood for now: the time a
+    // load took (a scene built, its pictures uploaded) is not run to catch up, which would
+    // only skip frames the player never sees.
+    void restart(double now);
 
     // Presents a display at this refresh rate gets for each game frame when locked to the game
     // rate (a whole multiple of it, within a percent), else 0.

@@ -148,6 +148,8 @@ int runWindowed(const Options& options) {
         float shownAlpha = 1.f;  // the fraction last drawn
         bool redraw = true;
         long frame = 0, presented = 0, between = 0, dropped = 0;
+        int loads = engine.scenes().loadCount();
+        unsigned long uploads = drawer.texturesMade(renderer);
         bool running = started;
         while (running) {
             redraw = controls.pump() || redraw;
@@ -181,6 +183,14 @@ int runWindowed(const Options& options) {
                     const double asked = seconds(), busy = processorSeconds();
                     SDL_RenderPresent(renderer);
                     pacer.presented(asked, seconds(), processorSeconds() - busy);
+                    // A scene loaded, or pictures uploaded for their first showing: the game
+                    // takes up from here rather than skip frames for the time that took.
+                    const unsigned long made = drawer.texturesMade(renderer);
+                    if (engine.scenes().loadCount() != loads || made != uploads) {
+                        pacer.restart(seconds());
+                    }
+                    loads = engine.scenes().loadCount();
+                    uploads = made;
                     justPresented = true;
                     ++presented;
                     if (alpha < 1.f) ++between;

@@ -93,6 +93,11 @@ size_t SceneRenderer::textureCount(SDL_Renderer* renderer) const {
     return it == caches_.end() ? 0 : it->second->size();
 }
 
+unsigned long SceneRenderer::texturesMade(SDL_Renderer* renderer) const {
+    auto it = caches_.find(renderer);
+    return it == caches_.end() ? 0 : it->second->created();
+}
+
 TextureCache& SceneRenderer::textures(SDL_Renderer* renderer) {
     auto& cache = caches_[renderer];
     if (!cache) cache = std::make_unique<TextureCache>(renderer);

@@ -63,6 +63,8 @@ public:
     void releaseTextures(SDL_Renderer* renderer);
     // Textures held for this renderer (for tests and tools).
     size_t textureCount(SDL_Renderer* renderer) const;
+    // Textures made for this renderer so far: a frame that made some uploaded pictures.
+    unsigned long texturesMade(SDL_Renderer* renderer) const;
 
 private:
     // What a drawable showed when the canvas was last drawn.

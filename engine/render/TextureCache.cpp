@@ -24,6 +24,7 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface) {
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     entries_.emplace(surface.get(), Entry{surface, texture});
+    ++created_;
     return texture;
 }
 

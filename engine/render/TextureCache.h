@@ -24,6 +24,8 @@ public:
     SDL_Texture* get(const std::shared_ptr<SDL_Surface>& surface);
     void sweep();
     size_t size() const { return entries_.size(); }
+    // Textures made so far (pictures uploaded), ever growing.
+    unsigned long created() const { return created_; }
 
 private:
     struct Entry {
@@ -33,6 +35,7 @@ private:
     SDL_Renderer* renderer_;
     std::unordered_map<const SDL_Surface*, Entry> entries_;
     bool warned_ = false;
+    unsigned long created_ = 0;
 };
 
 }  // namespace engine

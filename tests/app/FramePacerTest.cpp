@@ -47,6 +47,23 @@ TEST(FramePacerTest, AStallCatchesUpAFewFramesAndLetsTheRestGo) {
     EXPECT_EQ(pacer.framesDue(2.0 + 1.0 / 60, 60), 1);
 }
 
+TEST(FramePacerTest, AfterALoadTheGameTakesUpFromThereWithNothingToCatchUp) {
+    for (const double display : {60.0, 0.0, app::FramePacer::kRateUnknown}) {
+        app::FramePacer pacer(0.0, display);
+        EXPECT_EQ(pacer.framesDue(0.0, 60), 1) << display;
+        pacer.presented(0.0, 0.25);  // the first present uploaded every picture
+        pacer.restart(0.25);
+        // No frames owed for the quarter second: they come one a period from there.
+        int frames = 0;
+        for (double t = 0.251; t < 1.25; t += 1.0 / 120) {
+            const int due = pacer.framesDue(t, 60);
+            EXPECT_LE(due, 1) << display << " at " << t;
+            frames += due;
+        }
+        EXPECT_NEAR(frames, 60, 1) << display;
+    }
+}
+
 TEST(FramePacerTest, DisplaysLockToTheGameRateOnlyAtWholeMultiples) {
     EXPECT_EQ(app::FramePacer::lockedPresents(60.0, 60), 1);
     EXPECT_EQ(app::FramePacer::lockedPresents(59.94, 60), 1);

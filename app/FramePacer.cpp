@@ -66,7 +66,12 @@ int FramePacer::framesDue(double now, int framesPerSecond) {
         lockSteps_ = rateKnown_ ? lockedPresents(synced_, fps) : 0;
     }
     if (now <= newest_ + slack()) return 0;
-    const int due = static_cast<int>(std::ceil((now - slack() - newest_) / period_));
+    const double behind = now - slack() - newest_;
+    int due = static_cast<int>(std::ceil(behind / period_));
+    // A present a little late for the frame after next (a quarter of a frame at most) runs one
+    // and draws it whole, that hair behind, rather than run two and never show the first: the
+    // next present, on time again, makes it up. Presents late time after time still catch up.
+    if (due >= 2 && behind - (due - 1) * period_ <= period_ * kLateTolerance) --due;
     if (due > kMaxCatchUp) {
         newest_ = now;
         return kMaxCatchUp;

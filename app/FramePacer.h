@@ -23,6 +23,8 @@ class FramePacer {
 public:
     // Frames a stall may catch up on before the rest are let go.
     static constexpr int kMaxCatchUp = 5;
+    // Share of a game frame a present may come late without another frame run for it.
+    static constexpr double kLateTolerance = 0.25;
     // Presents a second when the display does not pace them.
     static constexpr double kUnsyncedRate = 120.0;
     // The synced rate of a display that paces presents at a rate it does not tell.

@@ -64,6 +64,43 @@ TEST(FramePacerTest, AfterALoadTheGameTakesUpFromThereWithNothingToCatchUp) {
     }
 }
 
+// Presents that each wait about a refresh of their own, at `rate` a second on average and each
+// up to `jitter` seconds off: the game frames run for `seconds`, and how many presents ran two.
+struct Waits {
+    long frames = 0;
+    int doubled = 0;
+};
+Waits presentsThatWait(double rate, double jitter, double seconds) {
+    app::FramePacer pacer(0.0, app::FramePacer::kRateUnknown);
+    Waits out;
+    unsigned noise = 7;
+    for (double t = 0.0; t < seconds;) {
+        const double now = pacer.presentTime(t);
+        const int due = pacer.framesDue(now, 60);
+        out.frames += due;
+        if (t > 1.0 && due > 1) ++out.doubled;
+        pacer.alpha(now);
+        noise = noise * 1103515245u + 12345u;
+        const double asked = t + 0.0003;
+        const double returned =
+            asked + 1.0 / rate - 0.0003 + jitter * (((noise >> 16) % 200) / 100.0 - 1.0);
+        pacer.presented(asked, returned);
+        t = returned;
+    }
+    return out;
+}
+
+TEST(FramePacerTest, PresentsALittleLateRunNoSecondFrameAndLateOnesStillCatchUp) {
+    // Waits of a display a little faster than the game, which come up to 1.5 ms off: every
+    // game frame is shown.
+    const Waits jittery = presentsThatWait(61.5, 0.0015, 10.0);
+    EXPECT_EQ(jittery.doubled, 0);
+    EXPECT_NEAR(jittery.frames, 600, 2);
+    // A loop that keeps coming late still runs the game at its rate.
+    const Waits slow = presentsThatWait(57.0, 0.0, 10.0);
+    EXPECT_NEAR(slow.frames, 600, 2);
+}
+
 TEST(FramePacerTest, DisplaysLockToTheGameRateOnlyAtWholeMultiples) {
     EXPECT_EQ(app::FramePacer::lockedPresents(60.0, 60), 1);
     EXPECT_EQ(app::FramePacer::lockedPresents(59.94, 60), 1);

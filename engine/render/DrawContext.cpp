@@ -26,6 +26,16 @@ const std::shared_ptr<SDL_Surface>& whitePixel() {
 
 }  // namespace
 
+SDL_Texture* DrawContext::tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const {
+    // Measuring needs no texture: the picture is uploaded when it is first drawn.
+    if (reach) return nullptr;
+    SDL_Texture* texture = textures->get(surface);
+    if (!texture) return nullptr;
+    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
+    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    return texture;
+}
+
 float DrawContext::pixelsPerUnitX() const {
     return camera->pixelsPerUnit() * outputScaleX;
 }
@@ -53,10 +63,9 @@ void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 
         flipY = !flipY;
     }
     if (w < 0.01f || h < 0.01f) return;
-    SDL_Texture* texture = textures->get(surface);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    if (!surface) return;
+    SDL_Texture* texture = tinted(surface, tint);
+    if (!texture && !reach) return;
 
     const SDL_FPoint c = toOutput(centre);
     SDL_FRect dst{c.x - w * 0.5f, c.y - h * 0.5f, w, h};
@@ -76,10 +85,9 @@ void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 c
                              const std::vector<PicturePiece>& pieces, float rotation, bool flipX,
                              bool flipY, Color tint) const {
     if (tint.a <= 0.f || pieces.empty()) return;
-    SDL_Texture* texture = textures->get(surface);
-    if (!texture) return;
-    SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    if (!surface) return;
+    SDL_Texture* texture = tinted(surface, tint);
+    if (!texture && !reach) return;
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
     if (flipY) flip |= SDL_FLIP_VERTICAL;

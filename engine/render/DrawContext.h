@@ -58,6 +58,8 @@ struct DrawContext {
     void fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const;
 
 private:
+    // The surface's texture tinted, when drawing (none when measuring, or when it fails).
+    SDL_Texture* tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const;
     // A picture put at dst, turned about its centre: drawn, or its pixels added to `reach`.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, float rotation,
               int flip) const;

@@ -33,6 +33,18 @@ bool DrawnPoses::jumped(const Pose& from, const Pose& to) {
     return (from.scale.x < 0.f) != (to.scale.x < 0.f) || (from.scale.y < 0.f) != (to.scale.y < 0.f);
 }
 
+bool DrawnPoses::settled(const Pose& drawn, const Pose& now) {
+    const Vec3 d = now.position - drawn.position;
+    const Vec3 s = now.scale - drawn.scale;
+    const auto small = [](float v, float limit) { return std::fabs(v) < limit; };
+    return small(d.x, kSettleDistance) && small(d.y, kSettleDistance) &&
+           small(d.z, kSettleDistance) &&
+           small(math::wrapAngle(now.rotation - drawn.rotation), kSettleTurn) &&
+           small(s.x, kSettleScale * std::fabs(drawn.scale.x)) &&
+           small(s.y, kSettleScale * std::fabs(drawn.scale.y)) &&
+           small(s.z, kSettleScale * std::fabs(drawn.scale.z));
+}
+
 void DrawnPoses::note(const Transform& transform) {
     const Pose now = poseOf(transform);
     auto [it, added] = entries_.try_emplace(&transform);
@@ -40,9 +52,12 @@ void DrawnPoses::note(const Transform& transform) {
     if (!added && e.seen == captures_) return;  // the camera may also draw
     // Found at the capture before this one: it was drawn at both frames.
     const bool continued = !added && e.seen + 1 == captures_;
-    e.previous = continued ? e.current : now;
-    e.current = now;
-    e.blends = continued && e.previous != now && !jumped(e.previous, now);
+    // A body at rest still trembles by a millionth of a unit from step to step; drawn where it
+    // was, it draws nothing new.
+    const Pose drawn = continued && settled(e.current, now) ? e.current : now;
+    e.previous = continued ? e.current : drawn;
+    e.current = drawn;
+    e.blends = continued && e.previous != drawn && !jumped(e.previous, drawn);
     e.seen = captures_;
     moving_ = moving_ || e.blends;
 }
@@ -82,6 +97,11 @@ Pose DrawnPoses::at(const Transform& transform, float alpha) const {
         if (it != entries_.end() && it->second.blends) {
             return blend(it->second.previous, it->second.current, alpha);
         }
+    }
+    if (remembering_) {
+        // Where it was drawn while it only trembles in place.
+        auto it = entries_.find(&transform);
+        if (it != entries_.end() && it->second.seen == captures_) return it->second.current;
     }
     return poseOf(transform);
 }

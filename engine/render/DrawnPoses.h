@@ -26,6 +26,11 @@ public:
     // an object jumped rather than moved.
     static constexpr float kJumpDistance = 10.f;
     static constexpr float kJumpTurn = 90.f;
+    // Nearer than this to where it was last drawn (world units, degrees, a share of its scale),
+    // an object is drawn there still: far below a pixel on any screen.
+    static constexpr float kSettleDistance = 1e-4f;
+    static constexpr float kSettleTurn = 1e-3f;
+    static constexpr float kSettleScale = 1e-5f;
 
     // Off, nothing is remembered and every pose is the transform's own (the headless driver).
     void setRemembering(bool on);
@@ -45,6 +50,8 @@ public:
     static Pose blend(const Pose& from, const Pose& to, float alpha);
     // Whether going from one pose to the next in a game frame is a jump rather than motion.
     static bool jumped(const Pose& from, const Pose& to);
+    // Whether a pose is near enough to the one drawn to be drawn as that one.
+    static bool settled(const Pose& drawn, const Pose& now);
 
 private:
     struct Entry {

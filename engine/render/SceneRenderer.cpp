@@ -3,8 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/Engine.h"
@@ -33,27 +33,64 @@ namespace {
 // Textures of pictures nobody shows any more are freed about once a second.
 constexpr unsigned long kSweepEvery = 60;
 
+// The output's pixel grid, for pictures of screen-space canvases: they are drawn on whole
+// pixels, so a button that floats a quarter of a pixel a frame is drawn again only when it
+// reaches the next pixel, and is crisp where it stands.
+struct PixelGrid {
+    float ppuX = 0.f, ppuY = 0.f;    // output pixels per world unit
+    float halfW = 0.f, halfH = 0.f;  // half the output's size
+
+    bool on() const { return ppuX > 0.f && ppuY > 0.f && std::isfinite(ppuX + ppuY); }
+    // A canvas position (from the camera's centre) moved onto the nearest output pixel.
+    Vec2 snap(Vec2 p) const {
+        return {(std::round(p.x * ppuX + halfW) - halfW) / ppuX,
+                (halfH - std::round(halfH - p.y * ppuY)) / ppuY};
+    }
+    // An offset within a canvas made whole pixels.
+    Vec2 whole(Vec2 d) const {
+        return {std::round(d.x * ppuX) / ppuX, std::round(d.y * ppuY) / ppuY};
+    }
+};
+
 // Walks the shown objects in hierarchy order, knowing the canvas each one draws in.
 class Collector {
 public:
     Collector(std::vector<DrawnItem>& items, Vec3 cameraCentre, const DrawnPoses& poses,
-              float alpha)
-        : items_(items), cameraCentre_(cameraCentre), poses_(poses), alpha_(alpha) {}
+              float alpha, PixelGrid grid)
+        : items_(items), cameraCentre_(cameraCentre), poses_(poses), alpha_(alpha), grid_(grid) {}
 
     void walk(const Scene& scene) {
-        for (int i = 0; i < scene.rootCount(); ++i) visit(*scene.root(i), nullptr);
+        for (int i = 0; i < scene.rootCount(); ++i) visit(*scene.root(i), nullptr, nullptr);
     }
 
 private:
-    void visit(const GameObject& object, const Canvas* canvas) {
+    // The first drawn object of a branch of a screen-space canvas: where it is and where it
+    // is drawn. What it holds keeps its place to it, in whole pixels, so parts never shift
+    // against each other as the whole moves.
+    struct Group {
+        Vec2 at, drawn;
+    };
+
+    void visit(const GameObject& object, const Canvas* canvas, const Group* group) {
         if (!object.activeSelf()) return;
         if (const Canvas* own = object.getComponent<Canvas>()) canvas = own;
+        const bool onScreen = canvas && canvas->screenSpace;
+        std::optional<Group> mine;
         for (const auto& component : object.components()) {
             const auto* d = dynamic_cast<const Drawable*>(component.get());
             if (!d) continue;
             Pose p = poses_.at(object.transform(), alpha_);
             // Same rule as drawnPosition(): screen-space canvases ride with the camera.
-            if (canvas && canvas->screenSpace) {
+            if (onScreen) {
+                if (grid_.on()) {
+                    const Vec2 at{p.position.x, p.position.y};
+                    if (!mine) {
+                        mine = group ? Group{at, group->drawn + grid_.whole(at - group->at)}
+                                     : Group{at, grid_.snap(at)};
+                    }
+                    p.position.x = mine->drawn.x;
+                    p.position.y = mine->drawn.y;
+                }
                 p.position.x += cameraCentre_.x;
                 p.position.y += cameraCentre_.y;
             }
@@ -63,13 +100,16 @@ private:
                 items_.push_back({d, p, d->worldSortingOrder(), d->isUIElement() ? 1 : 0});
             }
         }
-        for (int i = 0; i < object.childCount(); ++i) visit(*object.child(i), canvas);
+        if (!onScreen) group = nullptr;
+        if (mine) group = &*mine;
+        for (int i = 0; i < object.childCount(); ++i) visit(*object.child(i), canvas, group);
     }
 
     std::vector<DrawnItem>& items_;
     Vec3 cameraCentre_;
     const DrawnPoses& poses_;
     float alpha_;
+    PixelGrid grid_;
 };
 
 }  // namespace
@@ -85,6 +125,7 @@ SceneRenderer::~SceneRenderer() {
 
 void SceneRenderer::releaseTextures(SDL_Renderer* renderer) {
     if (canvas_.renderer == renderer) dropCanvas();
+    if (clipChecked_ == renderer) clipChecked_ = nullptr;
     caches_.erase(renderer);
 }
 
@@ -112,9 +153,21 @@ Vec3 eyeAt(const Engine& engine, const Camera& camera, float alpha) {
     return engine.poses().at(camera.transform(), alpha).position;
 }
 
-std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float alpha) {
+// The grid of an output of this size (the engine's screen when 0).
+PixelGrid gridFor(Engine& engine, const Camera& camera, int outW, int outH) {
+    const Screen& screen = engine.screen();
+    const float w = outW > 0 ? static_cast<float>(outW) : static_cast<float>(screen.width);
+    const float h = outH > 0 ? static_cast<float>(outH) : static_cast<float>(screen.height);
+    if (screen.width <= 0 || screen.height <= 0) return {};
+    const float ppu = camera.pixelsPerUnit();
+    return {ppu * w / static_cast<float>(screen.width), ppu * h / static_cast<float>(screen.height),
+            w * 0.5f, h * 0.5f};
+}
+
+std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float alpha,
+                                    PixelGrid grid) {
     std::vector<DrawnItem> items;
-    Collector collect(items, eyeAt(engine, camera, alpha), engine.poses(), alpha);
+    Collector collect(items, eyeAt(engine, camera, alpha), engine.poses(), alpha, grid);
     if (Scene* current = engine.scenes().current()) collect.walk(*current);
     collect.walk(engine.scenes().kept());
     std::stable_sort(items.begin(), items.end(), [](const DrawnItem& a, const DrawnItem& b) {
@@ -196,7 +249,8 @@ std::optional<std::uint64_t> SceneRenderer::look(Engine& engine, float alpha) co
     if (!camera) return 0;
     LookHash hash;
     hash.add(frameLook(engine, camera, eyeAt(engine, *camera, alpha), 0, 0));
-    for (const DrawnItem& item : collectItems(engine, *camera, alpha)) {
+    for (const DrawnItem& item :
+         collectItems(engine, *camera, alpha, gridFor(engine, *camera, 0, 0))) {
         const auto look = itemLook(item);
         if (!look) return std::nullopt;
         hash.add(*look);
@@ -214,7 +268,8 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer, float alpha) {
     const DrawContext context =
         contextFor(renderer, textures(renderer), *camera, eyeAt(engine, *camera, alpha),
                    engine.screen(), viewport.w, viewport.h);
-    for (const DrawnItem& item : collectItems(engine, *camera, alpha)) {
+    for (const DrawnItem& item :
+         collectItems(engine, *camera, alpha, gridFor(engine, *camera, viewport.w, viewport.h))) {
         item.drawable->draw(context, item.pose);
     }
 }
@@ -303,7 +358,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     }
 
     std::vector<DrawnItem> items;
-    if (camera) items = collectItems(engine, *camera, alpha);
+    if (camera) items = collectItems(engine, *camera, alpha, gridFor(engine, *camera, w, h));
     TextureCache& cache = textures(renderer);
     std::optional<DrawContext> context;
     if (camera) context = contextFor(renderer, cache, *camera, eye, engine.screen(), w, h);
@@ -320,40 +375,42 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     }
 
     DirtyRegion dirty(w, h);
-    size_t steady = 0;  // leading items the same as last frame
+    byDrawable_.clear();  // built again, from the last frame's drawables, if one moved
+    size_t steady = 0;    // leading items the same as last frame
     const bool whole = !canvas_.valid || frame != canvas_.frame;
     if (whole) {
         dirty.addAll();
     } else {
         // A pixel shows the same as long as every item reaching it is the same and stacked in
         // the same order: what changed is drawn again where it was and where it is now.
-        std::unordered_map<const Drawable*, size_t> before;
-        before.reserve(canvas_.shown.size());
-        for (size_t i = 0; i < canvas_.shown.size(); ++i) before[canvas_.shown[i].drawable] = i;
         std::vector<bool> kept(canvas_.shown.size(), false);
         size_t last = 0;
         bool inOrder = true, leading = true;
         for (size_t i = 0; i < shown.size(); ++i) {
             const Shown& now = shown[i];
-            const auto it = before.find(now.drawable);
-            if (it != before.end() && now.look && canvas_.shown[it->second].look == now.look &&
-                SDL_RectEquals(&canvas_.shown[it->second].reach, &now.reach)) {
-                kept[it->second] = true;
-                if (it->second < last) inOrder = false;
-                last = it->second;
-                if (leading && it->second == i) steady = i + 1;
+            const std::optional<size_t> was = shownBefore(i, now.drawable);
+            if (was && now.look && canvas_.shown[*was].look == now.look &&
+                SDL_RectEquals(&canvas_.shown[*was].reach, &now.reach)) {
+                kept[*was] = true;
+                if (*was < last) inOrder = false;
+                last = *was;
+                if (leading && *was == i) steady = i + 1;
             } else {
                 dirty.add(now.reach);
                 leading = false;
             }
-            if (it == before.end() || it->second != i) leading = false;
+            if (!was || *was != i) leading = false;
         }
         for (size_t i = 0; i < kept.size(); ++i) {
             if (!kept[i]) dirty.add(canvas_.shown[i].reach);
         }
         // SDL's software renderer samples a scaled picture cut by a clip rectangle a little
         // differently from the whole picture: there a changed frame is drawn whole.
-        if (!inOrder || (!dirty.empty() && !clipsExactly(renderer))) dirty.addAll();
+        if (clipChecked_ != renderer) {
+            clipChecked_ = renderer;
+            clipsExactly_ = clipsExactly(renderer);
+        }
+        if (!inOrder || (!dirty.empty() && !clipsExactly_)) dirty.addAll();
     }
 
     // The still layer: the leading items that keep showing the same, drawn once into a texture
@@ -413,6 +470,20 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     return true;
 }
 
+std::optional<size_t> SceneRenderer::shownBefore(size_t i, const Drawable* drawable) {
+    const std::vector<Shown>& before = canvas_.shown;
+    // Most drawables keep their place from one frame to the next.
+    if (i < before.size() && before[i].drawable == drawable) return i;
+    if (byDrawable_.empty() && !before.empty()) {
+        for (size_t k = 0; k < before.size(); ++k) byDrawable_.push_back({before[k].drawable, k});
+        std::sort(byDrawable_.begin(), byDrawable_.end());
+    }
+    const auto it = std::lower_bound(byDrawable_.begin(), byDrawable_.end(),
+                                     std::pair<const Drawable*, size_t>{drawable, 0});
+    if (it == byDrawable_.end() || it->first != drawable) return std::nullopt;
+    return it->second;
+}
+
 bool SceneRenderer::makeLayer(SDL_Renderer* renderer, int width, int height) {
     if (!layer_.texture || layer_.width != width || layer_.height != height) {
         dropLayer();
@@ -420,6 +491,8 @@ bool SceneRenderer::makeLayer(SDL_Renderer* renderer, int width, int height) {
                                            SDL_TEXTUREACCESS_TARGET, width, height);
         if (!layer_.texture) return false;  // drawn without it
         SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
+        // Copied pixel to pixel: sampling the nearest texel gives the same pixels for less.
+        SDL_SetTextureScaleMode(layer_.texture, SDL_ScaleModeNearest);
         layer_.width = width;
         layer_.height = height;
     }

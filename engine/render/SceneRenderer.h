@@ -22,6 +22,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -88,6 +89,8 @@ private:
     // Draws again what changed into the canvas (its texture, or `area` of the output); returns
     // whether anything did.
     bool updateCanvas(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& area, float alpha);
+    // Where the drawable stood among the last frame's (`i` now), if it was drawn then.
+    std::optional<size_t> shownBefore(size_t i, const Drawable* drawable);
     bool makeLayer(SDL_Renderer* renderer, int width, int height);
     void dropLayer();
     // The final step: the canvas onto the output.
@@ -112,6 +115,11 @@ private:
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
     long long redrawn_ = 0;
+    // The last frame's drawables by address, for those that moved in the order (kept to
+    // spare an allocation a frame).
+    std::vector<std::pair<const Drawable*, size_t>> byDrawable_;
+    SDL_Renderer* clipChecked_ = nullptr;  // the renderer clipsExactly_ tells of
+    bool clipsExactly_ = true;
 };
 
 }  // namespace engine

@@ -1,3 +1,6 @@
+#include <optional>
+#include <vector>
+
 #include "RenderFixture.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/DrawnPoses.h"
@@ -112,6 +115,31 @@ TEST_F(DrawnPosesTest, WhatAppearsJumpsOrReturnsIsDrawnWhereItIsNeverSwept) {
     EXPECT_FLOAT_EQ(drawnAt(reloaded, 0.5f).position.x, 6.f);
 }
 
+TEST_F(DrawnPosesTest, ABodyTremblingInPlaceIsDrawnWhereItWasAndACreepIsDrawnOnceItAddsUp) {
+    GameObject* o = nullptr;
+    load([&](Scene& s) { o = &body(s, "Body", {0.f, -14.7f, 0.f}); });
+    remember();
+    // A body at rest on another trembles by a few millionths of a unit.
+    for (int i = 0; i < 6; ++i) {
+        o->transform().setPosition({0.f, -14.7f + (i % 2 ? 2e-6f : -2e-6f), 0.f});
+        engine_.frame(1.f / 60.f);
+        EXPECT_FALSE(engine_.poses().moving()) << i;
+        EXPECT_EQ(drawnAt(*o, 0.5f).position, (Vec3{0.f, -14.7f, 0.f})) << i;
+        EXPECT_EQ(drawnAt(*o, 1.f).position, (Vec3{0.f, -14.7f, 0.f})) << i;
+    }
+    // Creeping a little each frame, it is drawn anew once the creep reaches the limit.
+    const float step = DrawnPoses::kSettleDistance * 0.4f;
+    int frames = 0;
+    for (float x = step; drawnAt(*o, 1.f).position.x == 0.f && frames < 10; x += step) {
+        o->transform().setPosition({x, -14.7f, 0.f});
+        engine_.frame(1.f / 60.f);
+        ++frames;
+    }
+    EXPECT_EQ(frames, 3);
+    EXPECT_EQ(drawnAt(*o, 1.f), poseOf(o->transform()));
+    EXPECT_TRUE(engine_.poses().moving());
+}
+
 TEST_F(DrawnPosesTest, NotRememberingEveryAlphaIsTheTransformsOwnPose) {
     GameObject* o = nullptr;
     load([&](Scene& s) { o = &body(s, "Body", {0.f, 0.f, 0.f}); });
@@ -193,6 +221,50 @@ TEST_F(DrawnPosesTest, TheCameraIsDrawnBetweenFramesTooSoScreenFixedThingsStayPu
         EXPECT_EQ(window.inkSpan(540 - 20 * 540 / 63), bodyBefore) << alpha;
         EXPECT_EQ(window.inkSpan(540 + 20 * 540 / 63), boxBefore) << alpha;
     }
+}
+
+TEST_F(DrawnPosesTest, ScreenFixedPicturesMoveByWholePixelsWithTheirPartsAsOne) {
+    // A plate floating slowly across, a mark on it a fraction of a pixel from its edge.
+    GameObject* plate = nullptr;
+    load([&](Scene& s) {
+        GameObject& canvas = s.createObject("Canvas");
+        canvas.addComponent<Canvas>().screenSpace = true;
+        plate = &s.createObject("Plate", &canvas);
+        plate->transform().setLocalPosition({0.f, -20.f, 0.f});
+        plate->addComponent<UIImage>().size = Vec2{6.f, 6.f};
+        GameObject& mark = s.createObject("Mark", plate);
+        mark.transform().setLocalPosition({1.3f, 0.f, 0.f});
+        auto& image = mark.addComponent<UIImage>();
+        image.size = Vec2{2.f, 2.f};
+        image.color = {1.f, 0.f, 0.f, 1.f};
+    });
+    Pixels window;
+    const int row = 540 + 20 * 540 / 63;
+    std::vector<Uint32> first;
+    int firstLeft = -1, looks = 0;
+    std::optional<std::uint64_t> look;
+    // 8.57 pixels a unit: 0.02 units a frame is a sixth of a pixel, 2.9 pixels in all.
+    for (int i = 0; i < 18; ++i) {
+        plate->transform().setLocalPosition({0.02f * i, -20.f, 0.f});
+        if (window.drawer().look(engine_) != look) ++looks;
+        look = window.drawer().look(engine_);
+        window.draw(engine_, 1.f);
+        const auto pixels = window.all();
+        const auto span = window.inkSpan(row);
+        ASSERT_GE(span.first, 0);
+        std::vector<Uint32> ink(pixels.begin() + row * 540 + span.first,
+                                pixels.begin() + row * 540 + span.second + 1);
+        if (i == 0) {
+            first = ink;
+            firstLeft = span.first;
+        }
+        // The same pixels, shifted by whole pixels: plate and mark moved as one.
+        EXPECT_EQ(ink, first) << "frame " << i;
+        EXPECT_LE(span.first - firstLeft, 3) << "frame " << i;
+    }
+    // Drawn anew only as it reaches each next pixel.
+    EXPECT_LE(looks, 4);
+    EXPECT_GE(looks, 3);
 }
 
 TEST_F(DrawnPosesTest, ABodyIsDrawnHalfwayAtHalfAndTheLookTellsTheFractionsApart) {

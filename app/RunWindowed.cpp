@@ -10,6 +10,7 @@
 #include "Scripts/General/Variables.h"
 #include "app/DesktopControls.h"
 #include "app/FramePacer.h"
+#include "app/RasterThreads.h"
 #include "app/Run.h"
 #include "app/Setup.h"
 #include "app/WindowIcon.h"
@@ -55,10 +56,6 @@ double processorSeconds() {
 }  // namespace
 
 int runWindowed(const Options& options) {
-    // Mesa's software rasteriser starts a thread for every core and wakes them all for each
-    // present; the game's small redraws cost less on two (unless the player chose otherwise).
-    // Other GL drivers do not read it.
-    setenv("LP_NUM_THREADS", "2", 0);
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
@@ -79,6 +76,7 @@ int runWindowed(const Options& options) {
     SDL_SetWindowMinimumSize(window, 180, 240);
     // Shown once it has its icon, so that the desktop shows the icon from the start.
     SDL_ShowWindow(window);
+    chooseRasterHelpers(window);
     SDL_Renderer* renderer =
         SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
     if (!renderer) {

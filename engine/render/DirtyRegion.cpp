@@ -1,5 +1,6 @@
 #include "engine/render/DirtyRegion.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace engine {
@@ -38,12 +39,52 @@ void DirtyRegion::add(const SDL_Rect& rect) {
         }
     }
     rects_.push_back(cut);
-    merged_ = rects_.size() <= kMaxRects;
+    ready_ = false;
     if (rects_.size() >= 2 * kMaxRects) merge();  // bounds the work of each merge
 }
 
+// The parts of r outside the part o it shares with another: up to four rectangles.
+std::vector<SDL_Rect> DirtyRegion::outside(const SDL_Rect& r, const SDL_Rect& o) {
+    std::vector<SDL_Rect> parts;
+    const int top = o.y - r.y, bottom = r.y + r.h - (o.y + o.h);
+    const int left = o.x - r.x, right = r.x + r.w - (o.x + o.w);
+    if (top > 0) parts.push_back({r.x, r.y, r.w, top});
+    if (bottom > 0) parts.push_back({r.x, o.y + o.h, r.w, bottom});
+    if (left > 0) parts.push_back({r.x, o.y, left, o.h});
+    if (right > 0) parts.push_back({o.x + o.w, o.y, right, o.h});
+    return parts;
+}
+
+void DirtyRegion::separate() {
+    // An overlap is drawn twice: it is cut out of one of the two where the pieces left cost
+    // less than drawing it again. Each cut takes pixels away, so this ends.
+    bool cut = true;
+    while (cut) {
+        cut = false;
+        for (size_t i = 0; i < rects_.size() && !cut; ++i) {
+            for (size_t j = 0; j < rects_.size() && !cut; ++j) {
+                SDL_Rect shared;
+                if (i == j || !SDL_IntersectRect(&rects_[i], &rects_[j], &shared)) continue;
+                std::vector<SDL_Rect> parts = outside(rects_[j], shared);
+                const auto extra = static_cast<long long>(parts.size()) - 1;
+                if (engine::area(shared) <= kRectCost * std::max(0LL, extra) ||
+                    rects_.size() + static_cast<size_t>(std::max(0LL, extra)) > kMaxRects) {
+                    continue;
+                }
+                rects_.erase(rects_.begin() + static_cast<long>(j));
+                rects_.insert(rects_.end(), parts.begin(), parts.end());
+                cut = true;
+            }
+        }
+    }
+}
+
 const std::vector<SDL_Rect>& DirtyRegion::rects() {
-    if (!merged_) merge();
+    if (!ready_) {
+        merge();
+        separate();
+        ready_ = true;
+    }
     return rects_;
 }
 
@@ -54,7 +95,6 @@ long long DirtyRegion::area() {
 }
 
 void DirtyRegion::merge() {
-    merged_ = true;
     // Too many: the pair whose union costs the least extra is joined, until few enough are left.
     while (rects_.size() > kMaxRects) {
         long long best = std::numeric_limits<long long>::max();

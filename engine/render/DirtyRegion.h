@@ -23,17 +23,20 @@ public:
     // The whole canvas.
     void addAll() { add({0, 0, width_, height_}); }
     bool empty() const { return rects_.empty(); }
-    // The merged rectangles, which may overlap.
+    // The merged rectangles, overlapping only where cutting the overlap away would cost more
+    // rectangles than it saves pixels.
     const std::vector<SDL_Rect>& rects();
     // Pixels the merged rectangles cover, overlaps counted twice.
     long long area();
 
 private:
     void merge();
+    void separate();
+    static std::vector<SDL_Rect> outside(const SDL_Rect& r, const SDL_Rect& shared);
 
     int width_, height_;
     std::vector<SDL_Rect> rects_;
-    bool merged_ = true;
+    bool ready_ = true;  // merged and separated since the last add
 };
 
 }  // namespace engine

@@ -332,14 +332,41 @@ TEST(DirtyRegionTest, NearbyRectanglesJoinFarOnesStayApartAllStayOnTheCanvas) {
         many.add(added.back());
     }
     EXPECT_LE(many.rects().size(), DirtyRegion::kMaxRects);
+    std::vector<bool> drawn(2000 * 2000, false);
+    for (const SDL_Rect& m : many.rects()) {
+        for (int y = m.y; y < m.y + m.h; ++y) {
+            for (int x = m.x; x < m.x + m.w; ++x) drawn[static_cast<size_t>(y * 2000 + x)] = true;
+        }
+    }
     for (const SDL_Rect& a : added) {
-        bool covered = false;
-        for (const SDL_Rect& m : many.rects()) {
-            SDL_Rect both;
-            covered = covered || (SDL_IntersectRect(&a, &m, &both) && SDL_RectEquals(&both, &a));
+        bool covered = true;
+        for (int y = a.y; y < a.y + a.h; ++y) {
+            for (int x = a.x; x < a.x + a.w; ++x) {
+                covered = covered && drawn[static_cast<size_t>(y * 2000 + x)];
+            }
         }
         EXPECT_TRUE(covered) << a.x << "," << a.y;
     }
+}
+
+TEST(DirtyRegionTest, AnOverlapIsDrawnOnceWhereCuttingItAwayIsWorthIt) {
+    // A hand and the trail behind it, whose end runs under the hand's top: the trail keeps
+    // only what lies beside the hand.
+    DirtyRegion hint(450, 900);
+    hint.add({154, 724, 77, 81});
+    hint.add({168, 725, 130, 14});
+    const std::vector<SDL_Rect> apart = {{154, 724, 77, 81}, {231, 725, 67, 14}};
+    ASSERT_EQ(hint.rects().size(), apart.size());
+    for (size_t i = 0; i < apart.size(); ++i) {
+        EXPECT_TRUE(SDL_RectEquals(&hint.rects()[i], &apart[i])) << i;
+    }
+    EXPECT_EQ(hint.area(), 77 * 81 + 67 * 14);
+
+    // A sliver shared by two is drawn twice rather than cut into three more rectangles.
+    DirtyRegion crossed(450, 900);
+    crossed.add({100, 100, 40, 200});
+    crossed.add({20, 180, 200, 3});
+    EXPECT_EQ(crossed.rects().size(), 2u);
 }
 
 }  // namespace

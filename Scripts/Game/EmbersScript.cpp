@@ -32,14 +32,20 @@ void EmbersScript::onStart() {
 }
 
 void EmbersScript::respawn(Ember& e, float startAge) {
-    std::vector<engine::GameObject*> lit;
-    for (engine::GameObject* f : flames) {
-        if (f && f->activeSelf()) lit.push_back(f);
-    }
-    e.alive = !lit.empty();
+    // Counted rather than gathered: a floor without fire asks every frame, for each ember.
+    const auto isLit = [](const engine::GameObject* f) { return f && f->activeSelf(); };
+    const size_t count = static_cast<size_t>(std::count_if(flames.begin(), flames.end(), isLit));
+    e.alive = count > 0;
     if (!e.alive) return;
     std::uniform_real_distribution<float> u(0.f, 1.f);
-    const engine::GameObject* f = lit[static_cast<size_t>(u(rng) * lit.size()) % lit.size()];
+    size_t pick = static_cast<size_t>(u(rng) * count) % count;
+    const engine::GameObject* f = nullptr;
+    for (const engine::GameObject* candidate : flames) {
+        if (isLit(candidate) && pick-- == 0) {
+            f = candidate;
+            break;
+        }
+    }
     const engine::Vec3 at = f->transform().localPosition();
     e.life = kMinLife + (kMaxLife - kMinLife) * u(rng);
     e.age = std::fmod(startAge, e.life);

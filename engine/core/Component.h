@@ -45,12 +45,19 @@ public:
         return life_;
     }
 
+    // What the renderer looks for, told without a cast: it asks every shown object each
+    // frame, and a failed dynamic_cast per component was a tenth of the game's own time.
+    enum Role : unsigned char { kDraws = 1, kHoldsCanvas = 2 };
+    bool hasRole(Role role) const { return (roles_ & role) != 0; }
+
 protected:
     Component() = default;
+    explicit Component(Role role) : roles_(role) {}
 
 private:
     friend class GameObject;
     GameObject* owner_ = nullptr;
+    unsigned char roles_ = 0;
     mutable std::shared_ptr<const void> life_;
 };
 

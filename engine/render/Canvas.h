@@ -12,6 +12,7 @@ class GameObject;
 
 class Canvas : public Component {
 public:
+    Canvas() : Component(kHoldsCanvas) {}
     const char* typeName() const override { return "Canvas"; }
     void describe(Fields& f) const override;
 

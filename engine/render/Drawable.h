@@ -24,6 +24,9 @@ public:
     // Adds everything of the drawable itself that its drawing depends on (the scene renderer adds
     // where it lands). By default the look is unknown and every frame counts as changed.
     virtual void addLook(LookHash& hash) const;
+
+protected:
+    Drawable() : Component(kDraws) {}
 };
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Drawable.h"
 
 namespace engine {
 
@@ -65,7 +64,7 @@ void DrawnPoses::note(const Transform& transform) {
 void DrawnPoses::visit(const GameObject& object) {
     if (!object.activeSelf()) return;
     for (const auto& component : object.components()) {
-        if (dynamic_cast<const Drawable*>(component.get())) {
+        if (component->hasRole(Component::kDraws)) {
             note(object.transform());
             break;
         }

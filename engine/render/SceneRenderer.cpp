@@ -73,12 +73,17 @@ private:
 
     void visit(const GameObject& object, const Canvas* canvas, const Group* group) {
         if (!object.activeSelf()) return;
-        if (const Canvas* own = object.getComponent<Canvas>()) canvas = own;
+        for (const auto& component : object.components()) {
+            if (component->hasRole(Component::kHoldsCanvas)) {
+                canvas = static_cast<const Canvas*>(component.get());
+                break;
+            }
+        }
         const bool onScreen = canvas && canvas->screenSpace;
         std::optional<Group> mine;
         for (const auto& component : object.components()) {
-            const auto* d = dynamic_cast<const Drawable*>(component.get());
-            if (!d) continue;
+            if (!component->hasRole(Component::kDraws)) continue;
+            const auto* d = static_cast<const Drawable*>(component.get());
             Pose p = poses_.at(object.transform(), alpha_);
             // Same rule as drawnPosition(): screen-space canvases ride with the camera.
             if (onScreen) {
@@ -337,6 +342,7 @@ void SceneRenderer::dropCanvas() {
     if (canvas_.texture) SDL_DestroyTexture(canvas_.texture);
     canvas_ = {};
     dropLayer();
+    dropTop();
 }
 
 void SceneRenderer::dropLayer() {
@@ -354,6 +360,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     const bool onOutput = canvas_.texture == nullptr;
     if (onOutput && (canvas_.renderer != renderer || !SDL_RectEquals(&canvas_.area, &area))) {
         dropLayer();
+        dropTop();
         canvas_.valid = false;
     }
 
@@ -378,6 +385,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     byDrawable_.clear();  // built again, from the last frame's drawables, if one moved
     size_t steady = 0;    // leading items the same as last frame
     const bool whole = !canvas_.valid || frame != canvas_.frame;
+    bool inOrder = true;
     if (whole) {
         dirty.addAll();
     } else {
@@ -385,13 +393,14 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         // the same order: what changed is drawn again where it was and where it is now.
         std::vector<bool> kept(canvas_.shown.size(), false);
         size_t last = 0;
-        bool inOrder = true, leading = true;
+        bool leading = true;
         for (size_t i = 0; i < shown.size(); ++i) {
-            const Shown& now = shown[i];
+            Shown& now = shown[i];
             const std::optional<size_t> was = shownBefore(i, now.drawable);
             if (was && now.look && canvas_.shown[*was].look == now.look &&
                 SDL_RectEquals(&canvas_.shown[*was].reach, &now.reach)) {
                 kept[*was] = true;
+                now.stillFor = canvas_.shown[*was].stillFor + 1;
                 if (*was < last) inOrder = false;
                 last = *was;
                 if (leading && *was == i) steady = i + 1;
@@ -421,6 +430,23 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     const bool buildLayer =
         camera && !dirty.empty() && stillFor_ >= kLayerAfter && steady >= kLayerMinItems;
 
+    // The upper layer holds while each of its members shows the same, in the same order.
+    inTop_.assign(shown.size(), 0);
+    if (top_.texture) {
+        bool holds = !whole && inOrder;
+        size_t found = 0;
+        for (size_t i = 0; holds && i < shown.size(); ++i) {
+            if (!std::binary_search(top_.members.begin(), top_.members.end(), shown[i].drawable)) {
+                continue;
+            }
+            holds = shown[i].stillFor > 0;
+            inTop_[i] = 1;
+            ++found;
+        }
+        if (!holds || found != top_.members.size()) dropTop();
+    }
+    if (!top_.texture) ++topWait_;
+
     canvas_.renderer = renderer;
     canvas_.area = area;
     canvas_.frame = frame;
@@ -434,6 +460,30 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(*context, items[i].pose);
         layer_.count = steady;
         stillFor_ = 0;
+    } else if (camera && !top_.texture && topWait_ >= kLayerAfter) {
+        // An upper layer of what has shown the same for a while, if this frame's rectangles
+        // would have drawn fewer pictures with it.
+        wouldBe_.assign(items.size(), 0);
+        for (size_t i = 0; i < items.size(); ++i) {
+            wouldBe_[i] = canvas_.shown[i].stillFor >= kLayerAfter ? 1 : 0;
+        }
+        size_t saved = 0;
+        for (const SDL_Rect& rect : dirty.rects()) {
+            size_t over = 0;
+            const size_t now = drawsOverLayer(rect);
+            if (topFits(rect, wouldBe_, over) && over < now) saved += now - over;
+        }
+        if (saved > 0 && makeTop(renderer, w, h)) {
+            SDL_SetRenderTarget(renderer, top_.texture);
+            clearWith(renderer, camera);
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (!wouldBe_[i]) continue;
+                items[i].drawable->draw(*context, items[i].pose);
+                top_.members.push_back(items[i].drawable);
+            }
+            std::sort(top_.members.begin(), top_.members.end());
+            inTop_ = wouldBe_;
+        }
     }
     if (onOutput) {
         SDL_SetRenderTarget(renderer, nullptr);
@@ -447,6 +497,16 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     }
     for (const SDL_Rect& rect : dirty.rects()) {
         SDL_RenderSetClipRect(renderer, &rect);
+        size_t overTop = 0;
+        if (top_.texture && topFits(rect, inTop_, overTop) && overTop < drawsOverLayer(rect)) {
+            SDL_RenderCopy(renderer, top_.texture, &rect, &rect);
+            for (size_t i = 0; i < items.size(); ++i) {
+                if (!inTop_[i] && SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
+                    items[i].drawable->draw(*context, items[i].pose);
+                }
+            }
+            continue;
+        }
         size_t first = 0;
         if (layer_.count > 0) {
             SDL_RenderCopy(renderer, layer_.texture, &rect, &rect);
@@ -482,6 +542,49 @@ std::optional<size_t> SceneRenderer::shownBefore(size_t i, const Drawable* drawa
                                      std::pair<const Drawable*, size_t>{drawable, 0});
     if (it == byDrawable_.end() || it->first != drawable) return std::nullopt;
     return it->second;
+}
+
+bool SceneRenderer::topFits(const SDL_Rect& rect, const std::vector<char>& in,
+                            size_t& draws) const {
+    draws = 0;
+    for (size_t i = 0; i < canvas_.shown.size() && i < in.size(); ++i) {
+        if (!SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) continue;
+        if (!in[i]) {
+            ++draws;
+        } else if (draws > 0) {
+            return false;  // a member lies over something that changes
+        }
+    }
+    return true;
+}
+
+size_t SceneRenderer::drawsOverLayer(const SDL_Rect& rect) const {
+    size_t draws = 0;
+    for (size_t i = layer_.texture ? layer_.count : 0; i < canvas_.shown.size(); ++i) {
+        if (SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) ++draws;
+    }
+    return draws;
+}
+
+bool SceneRenderer::makeTop(SDL_Renderer* renderer, int width, int height) {
+    if (!top_.texture || top_.width != width || top_.height != height) {
+        dropTop();
+        top_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                         SDL_TEXTUREACCESS_TARGET, width, height);
+        if (!top_.texture) return false;  // drawn without it
+        SDL_SetTextureBlendMode(top_.texture, SDL_BLENDMODE_NONE);
+        SDL_SetTextureScaleMode(top_.texture, SDL_ScaleModeNearest);
+        top_.width = width;
+        top_.height = height;
+    }
+    top_.members.clear();
+    return true;
+}
+
+void SceneRenderer::dropTop() {
+    if (top_.texture) SDL_DestroyTexture(top_.texture);
+    top_ = {};
+    topWait_ = 0;
 }
 
 bool SceneRenderer::makeLayer(SDL_Renderer* renderer, int width, int height) {

@@ -73,6 +73,7 @@ private:
         const Drawable* drawable;
         std::optional<std::uint64_t> look;  // none: unknown, drawn again every frame
         SDL_Rect reach;                     // canvas pixels it may touch
+        int stillFor = 0;                   // frames it has shown the same
     };
     struct Canvas {
         SDL_Renderer* renderer = nullptr;
@@ -93,6 +94,14 @@ private:
     std::optional<size_t> shownBefore(size_t i, const Drawable* drawable);
     bool makeLayer(SDL_Renderer* renderer, int width, int height);
     void dropLayer();
+    bool makeTop(SDL_Renderer* renderer, int width, int height);
+    void dropTop();
+    // Whether the rectangle may be drawn from the upper layer whose members `in` marks (every
+    // member reaching into it lies below everything else that does), and how many pictures
+    // are then drawn over it.
+    bool topFits(const SDL_Rect& rect, const std::vector<char>& in, size_t& draws) const;
+    // Pictures drawn into the rectangle over the still layer (or from nothing).
+    size_t drawsOverLayer(const SDL_Rect& rect) const;
     // The final step: the canvas onto the output.
     void copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band);
     void dropCanvas();
@@ -109,8 +118,22 @@ private:
         size_t count = 0;  // the leading items it stands for
     };
 
+    // The upper still layer: every picture that has shown the same for a while, wherever it
+    // lies in the stack, drawn once. Where only pictures above all of them change (a hand
+    // moving over a still shade that also covers a flickering flame), they are drawn over it
+    // and nothing else is.
+    struct TopLayer {
+        SDL_Texture* texture = nullptr;
+        int width = 0, height = 0;
+        std::vector<const Drawable*> members;  // sorted by address
+    };
+
     Canvas canvas_;
     Layer layer_;
+    TopLayer top_;
+    int topWait_ = 0;            // frames since the upper layer went
+    std::vector<char> inTop_;    // per item of this frame: a member of the upper layer
+    std::vector<char> wouldBe_;  // per item: still long enough to join one
     int stillFor_ = 0;
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole

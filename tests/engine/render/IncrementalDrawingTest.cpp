@@ -6,6 +6,7 @@
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Menu/MenuWorld.h"
 #include "engine/render/DirtyRegion.h"
+#include "engine/render/DrawContext.h"
 #include "engine/render/SceneRenderer.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIText.h"
@@ -223,6 +224,67 @@ TEST_P(IncrementalDrawing, ASmallMoverRedrawsLittleOverAStillLayer) {
     EXPECT_TRUE(c.frame(engine_, "still picture recoloured"));
     moving_->transform().setLocalPosition({0.f, 0.f, 0.f});
     EXPECT_TRUE(c.frame(engine_, "after the layer went"));
+}
+
+// A sprite that counts the times it is drawn (measuring its reach does not count).
+class CountedSprite : public SpriteRenderer {
+public:
+    void draw(const DrawContext& context, const Pose& pose) const override {
+        if (!context.reach) ++draws;
+        SpriteRenderer::draw(context, pose);
+    }
+    mutable int draws = 0;
+};
+
+TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandMovesAboveIt) {
+    // A flame flickering under a still shade that spans the screen, and a hand moving over the
+    // shade far from the flame: the shade is drawn again over the flame only.
+    GameObject *flame = nullptr, *hand = nullptr;
+    CountedSprite* shade = nullptr;
+    load([&](Scene& s) {
+        // The pictures are 32 pixels at 100 a unit: a scale of 100 makes 32 units.
+        GameObject& ground = s.createObject("Ground");
+        ground.transform().setLocalPosition({0.f, -30.f, 0.f});
+        ground.transform().setLocalScale({190.f, 100.f, 1.f});
+        ground.addComponent<SpriteRenderer>().sprite = sprite("test-red-blue");
+        flame = &s.createObject("Flame");
+        flame->transform().setLocalPosition({-20.f, -30.f, 0.f});
+        flame->transform().setLocalScale({10.f, 10.f, 1.f});
+        auto& f = flame->addComponent<SpriteRenderer>();
+        f.sprite = sprite("test-white");
+        f.sortingOrder = 5;
+        GameObject& band = s.createObject("Shade");
+        band.transform().setLocalPosition({0.f, -30.f, 0.f});
+        band.transform().setLocalScale({190.f, 40.f, 1.f});
+        shade = &band.addComponent<CountedSprite>();
+        shade->sprite = sprite("test-blue");
+        shade->color.a = 0.5f;
+        shade->sortingOrder = 8;
+        hand = &s.createObject("Hand");
+        hand->transform().setLocalScale({10.f, 10.f, 1.f});
+        auto& h = hand->addComponent<SpriteRenderer>();
+        h.sprite = sprite("test-white");
+        h.sortingOrder = 10;
+    });
+    Comparer c(540, 1080, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    const auto frame = [&](int i) {
+        flame->getComponent<SpriteRenderer>()->color.g = (i % 2) ? 0.4f : 0.8f;
+        hand->transform().setLocalPosition({15.f + 0.2f * (i % 40), -32.f, 0.f});
+        c.frame(engine_, "frame " + std::to_string(i));
+    };
+    for (int i = 0; i < 100; ++i) frame(i);
+    shade->draws = 0;
+    for (int i = 100; i < 110; ++i) frame(i);
+    if (GetParam().gl) {  // software draws a changed frame whole
+        // Once a frame for the whole picture the canvas is compared with, and once again into
+        // the canvas, over the flame.
+        EXPECT_EQ(shade->draws, 2 * 10) << "the shade is drawn again over the hand too";
+    }
+    // The shade itself changes: drawn anew everywhere, never from the stale layer.
+    shade->color.a = 0.7f;
+    frame(110);
+    for (int i = 111; i < 200; ++i) frame(i);
 }
 
 INSTANTIATE_TEST_SUITE_P(Ways, IncrementalDrawing, ::testing::ValuesIn(kWays), wayName);

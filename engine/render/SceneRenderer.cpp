@@ -544,6 +544,21 @@ std::optional<size_t> SceneRenderer::shownBefore(size_t i, const Drawable* drawa
     return it->second;
 }
 
+namespace {
+
+// A texture for a still layer, opaque and copied pixel to pixel: sampling the nearest texel
+// gives the same pixels for less.
+SDL_Texture* layerTexture(SDL_Renderer* renderer, int width, int height) {
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                             SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!texture) return nullptr;
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(texture, SDL_ScaleModeNearest);
+    return texture;
+}
+
+}  // namespace
+
 bool SceneRenderer::topFits(const SDL_Rect& rect, const std::vector<char>& in,
                             size_t& draws) const {
     draws = 0;
@@ -569,11 +584,8 @@ size_t SceneRenderer::drawsOverLayer(const SDL_Rect& rect) const {
 bool SceneRenderer::makeTop(SDL_Renderer* renderer, int width, int height) {
     if (!top_.texture || top_.width != width || top_.height != height) {
         dropTop();
-        top_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                         SDL_TEXTUREACCESS_TARGET, width, height);
+        top_.texture = layerTexture(renderer, width, height);
         if (!top_.texture) return false;  // drawn without it
-        SDL_SetTextureBlendMode(top_.texture, SDL_BLENDMODE_NONE);
-        SDL_SetTextureScaleMode(top_.texture, SDL_ScaleModeNearest);
         top_.width = width;
         top_.height = height;
     }
@@ -590,12 +602,8 @@ void SceneRenderer::dropTop() {
 bool SceneRenderer::makeLayer(SDL_Renderer* renderer, int width, int height) {
     if (!layer_.texture || layer_.width != width || layer_.height != height) {
         dropLayer();
-        layer_.texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
-                                           SDL_TEXTUREACCESS_TARGET, width, height);
+        layer_.texture = layerTexture(renderer, width, height);
         if (!layer_.texture) return false;  // drawn without it
-        SDL_SetTextureBlendMode(layer_.texture, SDL_BLENDMODE_NONE);
-        // Copied pixel to pixel: sampling the nearest texel gives the same pixels for less.
-        SDL_SetTextureScaleMode(layer_.texture, SDL_ScaleModeNearest);
         layer_.width = width;
         layer_.height = height;
     }

@@ -46,7 +46,7 @@ public:
     }
 
     // What the renderer looks for, told without a cast: it asks every shown object each
-    // frame, and a failed dynamic_cast per component was a tenth of the game's own time.
+    // frame, and a failed dynamic_cast per component was about a fifth of the game's own time.
     enum Role : unsigned char { kDraws = 1, kHoldsCanvas = 2 };
     bool hasRole(Role role) const { return (roles_ & role) != 0; }
 

@@ -29,10 +29,17 @@ const std::shared_ptr<SDL_Surface>& whitePixel() {
 SDL_Texture* DrawContext::tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const {
     // Measuring needs no texture: the picture is uploaded when it is first drawn.
     if (reach) return nullptr;
-    SDL_Texture* texture = textures->get(surface);
+    bool opaque = false;
+    SDL_Texture* texture = textures->get(surface, &opaque);
     if (!texture) return nullptr;
+    const Uint8 alpha = channel(tint.a);
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
-    SDL_SetTextureAlphaMod(texture, channel(tint.a));
+    SDL_SetTextureAlphaMod(texture, alpha);
+    // Blending an opaque pixel over another gives the pixel itself, and costs a software
+    // rasteriser about a quarter more than a plain copy. A turned picture's corners stay
+    // untouched either way.
+    SDL_SetTextureBlendMode(texture,
+                            opaque && alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     return texture;
 }
 

@@ -59,6 +59,7 @@ struct DrawContext {
 
 private:
     // The surface's texture tinted, when drawing (none when measuring, or when it fails).
+    // A fully opaque picture drawn at full alpha is copied without blending.
     SDL_Texture* tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const;
     // A picture put at dst, turned about its centre: drawn, or its pixels added to `reach`.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, float rotation,

@@ -7,14 +7,42 @@
 #include "engine/core/Log.h"
 
 namespace engine {
+namespace {
+
+// Whether every pixel of the surface is fully opaque: such a picture may be drawn without
+// blending, which gives the same pixels for less work.
+bool fullyOpaque(SDL_Surface* surface) {
+    const SDL_PixelFormat* format = surface->format;
+    if (!format->Amask) return format->BytesPerPixel > 1;  // no alpha (a palette may have keys)
+    if (format->BytesPerPixel != 4 || SDL_HasColorKey(surface)) return false;
+    if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
+    bool opaque = true;
+    const auto* rows = static_cast<const Uint8*>(surface->pixels);
+    for (int y = 0; opaque && y < surface->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(rows + y * surface->pitch);
+        for (int x = 0; x < surface->w; ++x) {
+            if ((row[x] & format->Amask) != format->Amask) {
+                opaque = false;
+                break;
+            }
+        }
+    }
+    if (SDL_MUSTLOCK(surface)) SDL_UnlockSurface(surface);
+    return opaque;
+}
+
+}  // namespace
 
 TextureCache::~TextureCache() {
     for (auto& [key, entry] : entries_) SDL_DestroyTexture(entry.texture);
 }
 
-SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface) {
+SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface, bool* opaque) {
     if (!surface) return nullptr;
-    if (auto it = entries_.find(surface.get()); it != entries_.end()) return it->second.texture;
+    if (auto it = entries_.find(surface.get()); it != entries_.end()) {
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.texture;
+    }
     SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
     if (!texture) {
         if (!warned_) Log::warning(std::string("Texture could not be made: ") + SDL_GetError());
@@ -23,7 +51,9 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface) {
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    entries_.emplace(surface.get(), Entry{surface, texture});
+    const bool solid = fullyOpaque(surface.get());
+    if (opaque) *opaque = solid;
+    entries_.emplace(surface.get(), Entry{surface, texture, solid});
     ++created_;
     return texture;
 }

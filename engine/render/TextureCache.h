@@ -21,7 +21,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     // The surface's texture, created (with linear filtering) on first use; null if it fails.
-    SDL_Texture* get(const std::shared_ptr<SDL_Surface>& surface);
+    // `opaque`, when given, tells whether every pixel of the picture is fully opaque.
+    SDL_Texture* get(const std::shared_ptr<SDL_Surface>& surface, bool* opaque = nullptr);
     void sweep();
     size_t size() const { return entries_.size(); }
     // Textures made so far (pictures uploaded), ever growing.
@@ -31,6 +32,7 @@ private:
     struct Entry {
         std::shared_ptr<SDL_Surface> surface;
         SDL_Texture* texture;
+        bool opaque;
     };
     SDL_Renderer* renderer_;
     std::unordered_map<const SDL_Surface*, Entry> entries_;

@@ -66,6 +66,20 @@ INSTANTIATE_TEST_SUITE_P(
                       TintCase{"Invisible", "test-red", {1.f, 1.f, 1.f, 0.f}, kBackground}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// An opaque picture is copied without blending; turned, its bounding box's corners still show
+// what lies under it.
+TEST_F(RenderTest, ATurnedOpaquePictureLeavesWhatLiesUnderItsCorners) {
+    load([](Scene& s) {
+        addSprite(s, "test-blue", {0.f, 0.f}, 40.f);
+        addSprite(s, "test-red", {0.f, 0.f}, 20.f).transform().setRotation(45.f);
+    });
+    Shot shot = shoot();
+    EXPECT_TRUE(near(shot.at(0.f, 0.f), kRed)) << shot.at(0.f, 0.f);
+    // Inside the upright square's corner, outside the turned one.
+    EXPECT_TRUE(near(shot.at(9.f, 9.f), kBlue)) << shot.at(9.f, 9.f);
+    EXPECT_TRUE(near(shot.at(-9.f, -9.f), kBlue)) << shot.at(-9.f, -9.f);
+}
+
 struct OrientationCase {
     const char* name;
     const char* picture;

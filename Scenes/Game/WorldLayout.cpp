@@ -24,7 +24,6 @@
 namespace {
 
 constexpr int kSkyOrder = -100;
-constexpr int kSkyDepthOrder = -95;
 constexpr int kStarsBackOrder = -90;
 constexpr int kStarsFrontOrder = -80;
 constexpr int kBandOrder = 40;
@@ -87,10 +86,9 @@ void buildCameraAndBackdrop(engine::Scene& scene, GameSceneRefs& refs) {
 
     // Tall and wide enough for the tallest and widest screens, and for a camera drop.
     engine::GameObject& backdrop = Scenes::object(scene, nullptr, "Backdrop");
-    scaled(Scenes::sprite(backdrop, "Sky", "Sky", {}, kSkyOrder), kGradientScale);
-    // Far nebulae, a planet and the crater's far rim: depth on every screen, also where the
-    // star field stays hidden.
-    scaled(Scenes::sprite(backdrop, "SkyDepth", "SkyDepth", {}, kSkyDepthOrder), kGradientScale);
+    // The sky with far nebulae, a planet and the crater's far rim painted in: depth on every
+    // screen, also where the star field stays hidden.
+    scaled(Scenes::sprite(backdrop, "Sky", "DeepSky", {}, kSkyOrder), kGradientScale);
 
     // Children 0 and 1: the back and the front layer, two tiles each.
     engine::GameObject& stars = Scenes::object(scene, nullptr, "Stars");

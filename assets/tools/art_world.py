@@ -319,7 +319,7 @@ def shrunk(w, h, scale, body, defs=""):
     return document(w / scale, h / scale, w * K, h * K, body, defs)
 
 
-def sky_svg():
+def sky_parts():
     # The tallest screen shows 147 units; the nominal one 126. The outer 11 units at each end
     # keep the end colour, so the bands (which start from the same colours) blend on both.
     top, bottom = 11 / SKY_H, 1 - 11 / SKY_H
@@ -328,7 +328,12 @@ def sky_svg():
         f'<stop offset="{num(top)}" stop-color="{SKY_TOP}"/><stop offset="0.5" stop-color="{SKY_MID}"/>'
         f'<stop offset="{num(bottom)}" stop-color="{SKY_BOTTOM}"/></linearGradient>'
     )
-    return shrunk(SKY_W, SKY_H, SKY_SCALE, f'<rect width="{SKY_W * K}" height="{SKY_H * K}" fill="url(#sky)"/>', defs)
+    return f'<rect width="{SKY_W * K}" height="{SKY_H * K}" fill="url(#sky)"/>', defs
+
+
+def sky_svg():
+    body, defs = sky_parts()
+    return shrunk(SKY_W, SKY_H, SKY_SCALE, body, defs)
 
 
 def band_svg(colour, from_top):
@@ -398,10 +403,9 @@ def stars_svg(front):
 # on every screen (the star field only on wide ones), so tall screens are not a flat gradient.
 
 DEPTH_W, DEPTH_H = 95, 148
-DEPTH_SCALE = 4
 
 
-def sky_depth_svg():
+def depth_parts():
     w, h = DEPTH_W * K, DEPTH_H * K
     defs = (
         '<filter id="haze" x="-50%" y="-50%" width="200%" height="200%"><feGaussianBlur stdDeviation="60"/></filter>'
@@ -436,7 +440,15 @@ def sky_depth_svg():
            f"C720,{h - 378} 840,{h - 372} {w},{h - 340} L{w},{h} L0,{h} Z")
     body.append(f'<path d="{rim}" fill="#3a2070" opacity="0.55"/>')
     body.append(f'<rect x="0" y="{h - 420}" width="{w}" height="420" fill="url(#rimHaze)"/>')
-    return shrunk(DEPTH_W, DEPTH_H, DEPTH_SCALE, "".join(body), defs)
+    return "".join(body), defs
+
+
+def deep_sky_svg():
+    # The play scene's sky with its depth painted in: one opaque picture, drawn without
+    # blending, where a see-through layer over the sky cost a blended pass of the whole screen.
+    sky, sky_defs = sky_parts()
+    depth, depth_defs = depth_parts()
+    return shrunk(SKY_W, SKY_H, SKY_SCALE, sky + depth, sky_defs + depth_defs)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -495,11 +507,11 @@ def pictures():
     yield "BarrierBroken", barrier_svg(False, True)
     yield "Flash", flash_svg()
     yield "Sky", sky_svg()
+    yield "DeepSky", deep_sky_svg()
     yield "GradientTop", band_svg(SKY_TOP, True)
     yield "GradientBottom", band_svg(SKY_BOTTOM, False)
     yield "StarsBack", stars_svg(False)
     yield "StarsFront", stars_svg(True)
-    yield "SkyDepth", sky_depth_svg()
     yield "Ember", ember_svg()
     yield "Spark", spark_svg()
     for k in range(3):

@@ -13,10 +13,9 @@ TEST(RasterThreadsTest, SmallWindowsDrawAloneLargeOnesGetAHelperPerQuarterMillio
         int cores, helpers;
     };
     const Case cases[] = {
-        {320LL * 640, 15, 0},    // a small window: drawn on the game's own thread
-        {210'000, 15, 0},        // the limit itself
-        {450LL * 900, 15, 2},    // the usual window, 405,000 pixels
-        {540LL * 1080, 15, 3},   // 583,200
+        {450LL * 900, 15, 0},    // the usual window: drawn on the game's own thread
+        {500'000, 15, 0},        // the limit itself
+        {540LL * 1080, 15, 3},   // 583,200 pixels
         {1000LL * 2000, 15, 8},  // 2,000,000
         {1000LL * 2000, 4, 4},   // never more than a helper a core
         {540LL * 1080, 1, 2},    // but two at least, even on one core

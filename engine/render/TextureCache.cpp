@@ -13,8 +13,10 @@ namespace {
 // blending, which gives the same pixels for less work.
 bool fullyOpaque(SDL_Surface* surface) {
     const SDL_PixelFormat* format = surface->format;
-    if (!format->Amask) return format->BytesPerPixel > 1;  // no alpha (a palette may have keys)
-    if (format->BytesPerPixel != 4 || SDL_HasColorKey(surface)) return false;
+    // A colour key becomes see-through pixels in the texture; a palette may hold alpha.
+    if (SDL_HasColorKey(surface) || format->BytesPerPixel == 1) return false;
+    if (!format->Amask) return true;
+    if (format->BytesPerPixel != 4) return false;
     if (SDL_MUSTLOCK(surface) && SDL_LockSurface(surface) != 0) return false;
     bool opaque = true;
     const auto* rows = static_cast<const Uint8*>(surface->pixels);

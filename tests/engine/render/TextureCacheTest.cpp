@@ -62,7 +62,14 @@ INSTANTIATE_TEST_SUITE_P(
                    false},
         OpaqueCase{"Clear", [] { return surface(SDL_PIXELFORMAT_ARGB8888, 0u); }, false},
         OpaqueCase{"NoAlphaChannel", [] { return surface(SDL_PIXELFORMAT_RGB888, 0x102030u); },
-                   true}),
+                   true},
+        OpaqueCase{"ColourKeyed",
+                   [] {
+                       SurfacePtr s = surface(SDL_PIXELFORMAT_RGB888, 0x102030u);
+                       SDL_SetColorKey(s.get(), SDL_TRUE, 0x102030u);
+                       return s;
+                   },
+                   false}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -30,12 +30,27 @@ void Transform::setLocalScale(Vec3 s) {
 }
 
 Vec3 Transform::transformPoint(Vec3 local) const {
-    const Vec3 s = lossyScale();
-    const float r = rotation() * math::kDeg2Rad;
+    const World& w = world();
+    const float r = w.rotation * math::kDeg2Rad;
     const float c = std::cos(r), sn = std::sin(r);
-    const float x = local.x * s.x, y = local.y * s.y;
-    const Vec3 o = position();
-    return {o.x + c * x - sn * y, o.y + sn * x + c * y, o.z + local.z * s.z};
+    const float x = local.x * w.scale.x, y = local.y * w.scale.y;
+    return {w.position.x + c * x - sn * y, w.position.y + sn * x + c * y,
+            w.position.z + local.z * w.scale.z};
+}
+
+const Transform::World& Transform::world() const {
+    if (worldKnown_ && worldRevision_ == revision_) return world_;
+    if (const Transform* p = parent()) {
+        const Vec3 ps = p->world().scale;
+        world_ = {p->transformPoint(localPosition_),
+                  p->world().rotation + localRotation_,
+                  {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z}};
+    } else {
+        world_ = {localPosition_, localRotation_, localScale_};
+    }
+    worldRevision_ = revision_;
+    worldKnown_ = true;
+    return world_;
 }
 
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
@@ -49,8 +64,7 @@ Vec3 Transform::inverseTransformPoint(Vec3 world) const {
 }
 
 Vec3 Transform::position() const {
-    const Transform* p = parent();
-    return p ? p->transformPoint(localPosition_) : localPosition_;
+    return world().position;
 }
 
 void Transform::setPosition(Vec3 world) {
@@ -59,8 +73,7 @@ void Transform::setPosition(Vec3 world) {
 }
 
 float Transform::rotation() const {
-    const Transform* p = parent();
-    return p ? p->rotation() + localRotation_ : localRotation_;
+    return world().rotation;
 }
 
 void Transform::setRotation(float worldDegrees) {
@@ -69,10 +82,7 @@ void Transform::setRotation(float worldDegrees) {
 }
 
 Vec3 Transform::lossyScale() const {
-    const Transform* p = parent();
-    if (!p) return localScale_;
-    const Vec3 ps = p->lossyScale();
-    return {ps.x * localScale_.x, ps.y * localScale_.y, ps.z * localScale_.z};
+    return world().scale;
 }
 
 }  // namespace engine

@@ -35,12 +35,23 @@ public:
     unsigned revision() const { return revision_; }
 
 private:
+    // The world pose, worked out from the parent's and kept until this transform or one of
+    // its parents changes (every change counts on the transforms below as well).
+    struct World {
+        Vec3 position{};
+        float rotation = 0.f;
+        Vec3 scale{1.f, 1.f, 1.f};
+    };
+    const World& world() const;
     void touched();
     GameObject& owner_;
     Vec3 localPosition_{};
     float localRotation_ = 0.f;
     Vec3 localScale_{1.f, 1.f, 1.f};
     unsigned revision_ = 0;
+    mutable World world_;
+    mutable unsigned worldRevision_ = 0;
+    mutable bool worldKnown_ = false;
 };
 
 }  // namespace engine

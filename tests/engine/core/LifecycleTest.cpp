@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -223,6 +224,43 @@ TEST_F(LifecycleTest, TransformsComposeThroughParents) {
     EXPECT_EQ(child.path(), "p/c");
     EXPECT_EQ(parent.child(0), &child);
     EXPECT_EQ(parent.child(1), nullptr);
+}
+
+// World poses are remembered between changes: each change above an object, and a move to
+// another parent, must still show in the poses read after it.
+TEST_F(LifecycleTest, WorldPosesReadBeforeAChangeAboveFollowIt) {
+    Engine e(config());
+    e.registerScene("S", [](Scene&) {});
+    e.scenes().loadNow("S");
+    GameObject& top = e.scenes().current()->createObject("top");
+    GameObject& mid = top.addChild("mid");
+    GameObject& leaf = mid.addChild("leaf");
+    GameObject& other = e.scenes().current()->createObject("other");
+    leaf.transform().setLocalPosition({1.f, 0.f, 0.f});
+    other.transform().setLocalPosition({0.f, 5.f, 0.f});
+    auto near = [](engine::Vec3 a, engine::Vec3 b) {
+        return std::abs(a.x - b.x) < 1e-4f && std::abs(a.y - b.y) < 1e-4f &&
+               std::abs(a.z - b.z) < 1e-4f;
+    };
+    EXPECT_TRUE(near(leaf.transform().position(), {1.f, 0.f, 0.f}));
+
+    top.transform().setLocalPosition({10.f, 0.f, 0.f});
+    EXPECT_TRUE(near(leaf.transform().position(), {11.f, 0.f, 0.f}));
+    mid.transform().setLocalRotation(90.f);
+    EXPECT_TRUE(near(leaf.transform().position(), {10.f, 1.f, 0.f}));
+    EXPECT_FLOAT_EQ(leaf.transform().rotation(), 90.f);
+    top.transform().setLocalScale({3.f, 3.f, 1.f});
+    EXPECT_TRUE(near(leaf.transform().position(), {10.f, 3.f, 0.f}));
+    EXPECT_FLOAT_EQ(leaf.transform().lossyScale().x, 3.f);
+
+    // Moved under another parent, an object keeps its world place and turn (not the old
+    // parent's scale) and then follows the new parent only.
+    mid.setParent(&other);
+    EXPECT_TRUE(near(leaf.transform().position(), {10.f, 1.f, 0.f}));
+    other.transform().setLocalPosition({0.f, 6.f, 0.f});
+    EXPECT_TRUE(near(leaf.transform().position(), {10.f, 2.f, 0.f}));
+    top.transform().setLocalPosition({50.f, 0.f, 0.f});
+    EXPECT_TRUE(near(leaf.transform().position(), {10.f, 2.f, 0.f}));
 }
 
 TEST_F(LifecycleTest, WeakRefTurnsNullWhenItsComponentGoesWithItsObjectOrScene) {

@@ -2,6 +2,7 @@
 
 #include "Scenes/Assets.h"
 #include "app/AssetFolder.h"
+#include "app/HugePages.h"
 #include "app/Options.h"
 #include "app/Run.h"
 
@@ -31,5 +32,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::setAssetDir(*assets);
-    return options->headless ? app::runHeadless(*options) : app::runWindowed(*options);
+    if (options->headless) return app::runHeadless(*options);
+    app::restartWithHugePages(argv);
+    return app::runWindowed(*options);
 }

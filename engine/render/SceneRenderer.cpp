@@ -370,21 +370,31 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     std::optional<DrawContext> context;
     if (camera) context = contextFor(renderer, cache, *camera, eye, engine.screen(), w, h);
 
-    // What each item looks like and which pixels it may touch.
+    const bool whole = !canvas_.valid || frame != canvas_.frame;
+    byDrawable_.clear();  // built again, from the last frame's drawables, if one moved
+
+    // What each item looks like and which pixels it may touch. An item that looks as it did
+    // in the same frame around it draws the same pixels, so it reaches where it did.
     std::vector<Shown> shown;
     shown.reserve(items.size());
-    for (const DrawnItem& item : items) {
+    for (size_t i = 0; i < items.size(); ++i) {
+        const DrawnItem& item = items[i];
+        const std::optional<std::uint64_t> look = itemLook(item);
+        const std::optional<size_t> was =
+            whole || !look ? std::nullopt : shownBefore(i, item.drawable);
+        if (was && canvas_.shown[*was].look == look) {
+            shown.push_back({item.drawable, look, canvas_.shown[*was].reach});
+            continue;
+        }
         SDL_Rect reach{0, 0, 0, 0};
         DrawContext measure = *context;
         measure.reach = &reach;
         item.drawable->draw(measure, item.pose);
-        shown.push_back({item.drawable, itemLook(item), reach});
+        shown.push_back({item.drawable, look, reach});
     }
 
     DirtyRegion dirty(w, h);
-    byDrawable_.clear();  // built again, from the last frame's drawables, if one moved
-    size_t steady = 0;    // leading items the same as last frame
-    const bool whole = !canvas_.valid || frame != canvas_.frame;
+    size_t steady = 0;  // leading items the same as last frame
     bool inOrder = true;
     if (whole) {
         dirty.addAll();

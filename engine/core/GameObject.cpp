@@ -110,6 +110,7 @@ std::string GameObject::path() const {
 
 void GameObject::attach(std::unique_ptr<Component> c) {
     c->owner_ = this;
+    roles_ |= c->roles_;
     Component* raw = c.get();
     components_.push_back(std::move(c));
     raw->onAdded();

@@ -69,6 +69,9 @@ public:
         return nullptr;
     }
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Whether one of its components has the role: told without visiting them, so that the
+    // renderer's walks each frame pass objects that draw nothing without touching their parts.
+    bool anyComponentHas(Component::Role role) const { return (roles_ & role) != 0; }
 
     void destroy();
     bool destroyRequested() const { return destroyRequested_; }
@@ -84,6 +87,7 @@ private:
     std::string tag_ = "Untagged";
     bool activeSelf_ = true;
     bool destroyRequested_ = false;
+    unsigned char roles_ = 0;  // every role of its components
     Scene* scene_;
     GameObject* parent_ = nullptr;
     Transform transform_;

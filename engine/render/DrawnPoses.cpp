@@ -63,12 +63,7 @@ void DrawnPoses::note(const Transform& transform) {
 
 void DrawnPoses::visit(const GameObject& object) {
     if (!object.activeSelf()) return;
-    for (const auto& component : object.components()) {
-        if (component->hasRole(Component::kDraws)) {
-            note(object.transform());
-            break;
-        }
-    }
+    if (object.anyComponentHas(Component::kDraws)) note(object.transform());
     for (int i = 0; i < object.childCount(); ++i) visit(*object.child(i));
 }
 

@@ -73,15 +73,19 @@ private:
 
     void visit(const GameObject& object, const Canvas* canvas, const Group* group) {
         if (!object.activeSelf()) return;
-        for (const auto& component : object.components()) {
-            if (component->hasRole(Component::kHoldsCanvas)) {
-                canvas = static_cast<const Canvas*>(component.get());
-                break;
+        if (object.anyComponentHas(Component::kHoldsCanvas)) {
+            for (const auto& component : object.components()) {
+                if (component->hasRole(Component::kHoldsCanvas)) {
+                    canvas = static_cast<const Canvas*>(component.get());
+                    break;
+                }
             }
         }
         const bool onScreen = canvas && canvas->screenSpace;
         std::optional<Group> mine;
+        const bool draws = object.anyComponentHas(Component::kDraws);
         for (const auto& component : object.components()) {
+            if (!draws) break;
             if (!component->hasRole(Component::kDraws)) continue;
             const auto* d = static_cast<const Drawable*>(component.get());
             Pose p = poses_.at(object.transform(), alpha_);

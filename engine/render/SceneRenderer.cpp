@@ -173,15 +173,22 @@ PixelGrid gridFor(Engine& engine, const Camera& camera, int outW, int outH) {
             w * 0.5f, h * 0.5f};
 }
 
-std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float alpha,
-                                    PixelGrid grid) {
-    std::vector<DrawnItem> items;
+// Into `items`, emptied first (a buffer kept from frame to frame spares the allocations).
+void collectInto(std::vector<DrawnItem>& items, Engine& engine, const Camera& camera, float alpha,
+                 PixelGrid grid) {
+    items.clear();
     Collector collect(items, eyeAt(engine, camera, alpha), engine.poses(), alpha, grid);
     if (Scene* current = engine.scenes().current()) collect.walk(*current);
     collect.walk(engine.scenes().kept());
     std::stable_sort(items.begin(), items.end(), [](const DrawnItem& a, const DrawnItem& b) {
         return a.order != b.order ? a.order < b.order : a.layer < b.layer;
     });
+}
+
+std::vector<DrawnItem> collectItems(Engine& engine, const Camera& camera, float alpha,
+                                    PixelGrid grid) {
+    std::vector<DrawnItem> items;
+    collectInto(items, engine, camera, alpha, grid);
     return items;
 }
 
@@ -368,8 +375,9 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         canvas_.valid = false;
     }
 
-    std::vector<DrawnItem> items;
-    if (camera) items = collectItems(engine, *camera, alpha, gridFor(engine, *camera, w, h));
+    std::vector<DrawnItem>& items = items_;
+    items.clear();
+    if (camera) collectInto(items, engine, *camera, alpha, gridFor(engine, *camera, w, h));
     TextureCache& cache = textures(renderer);
     std::optional<DrawContext> context;
     if (camera) context = contextFor(renderer, cache, *camera, eye, engine.screen(), w, h);
@@ -379,7 +387,8 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
 
     // What each item looks like and which pixels it may touch. An item that looks as it did
     // in the same frame around it draws the same pixels, so it reaches where it did.
-    std::vector<Shown> shown;
+    std::vector<Shown>& shown = spareShown_;  // becomes the canvas's; the old one is kept for next
+    shown.clear();
     shown.reserve(items.size());
     for (size_t i = 0; i < items.size(); ++i) {
         const DrawnItem& item = items[i];
@@ -405,7 +414,8 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     } else {
         // A pixel shows the same as long as every item reaching it is the same and stacked in
         // the same order: what changed is drawn again where it was and where it is now.
-        std::vector<bool> kept(canvas_.shown.size(), false);
+        std::vector<char>& kept = kept_;
+        kept.assign(canvas_.shown.size(), 0);
         size_t last = 0;
         bool leading = true;
         for (size_t i = 0; i < shown.size(); ++i) {
@@ -464,7 +474,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     canvas_.renderer = renderer;
     canvas_.area = area;
     canvas_.frame = frame;
-    canvas_.shown = std::move(shown);
+    canvas_.shown.swap(spareShown_);
     canvas_.valid = true;
     if (dirty.empty()) return false;
 

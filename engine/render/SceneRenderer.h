@@ -141,6 +141,11 @@ private:
     // The last frame's drawables by address, for those that moved in the order (kept to
     // spare an allocation a frame).
     std::vector<std::pair<const Drawable*, size_t>> byDrawable_;
+    // This frame's items, what they show and which of last frame's are kept: buffers used
+    // again each frame.
+    std::vector<DrawnItem> items_;
+    std::vector<Shown> spareShown_;
+    std::vector<char> kept_;
     SDL_Renderer* clipChecked_ = nullptr;  // the renderer clipsExactly_ tells of
     bool clipsExactly_ = true;
 };

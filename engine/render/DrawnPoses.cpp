@@ -86,16 +86,14 @@ void DrawnPoses::capture(SceneManager& scenes, const Camera* camera) {
 }
 
 Pose DrawnPoses::at(const Transform& transform, float alpha) const {
-    if (alpha < 1.f && remembering_) {
-        auto it = entries_.find(&transform);
-        if (it != entries_.end() && it->second.blends) {
-            return blend(it->second.previous, it->second.current, alpha);
-        }
-    }
     if (remembering_) {
-        // Where it was drawn while it only trembles in place.
         auto it = entries_.find(&transform);
-        if (it != entries_.end() && it->second.seen == captures_) return it->second.current;
+        if (it != entries_.end()) {
+            const Entry& e = it->second;
+            if (alpha < 1.f && e.blends) return blend(e.previous, e.current, alpha);
+            // Where it was drawn while it only trembles in place.
+            if (e.seen == captures_) return e.current;
+        }
     }
     return poseOf(transform);
 }

@@ -28,11 +28,12 @@ public:
     const std::vector<SDL_Rect>& rects();
     // Pixels the merged rectangles cover, overlaps counted twice.
     long long area();
+    // The parts of r outside `shared`, a rectangle within it: up to four rectangles.
+    static std::vector<SDL_Rect> outside(const SDL_Rect& r, const SDL_Rect& shared);
 
 private:
     void merge();
     void separate();
-    static std::vector<SDL_Rect> outside(const SDL_Rect& r, const SDL_Rect& shared);
 
     int width_, height_;
     std::vector<SDL_Rect> rects_;

@@ -28,7 +28,11 @@ const std::shared_ptr<SDL_Surface>& whitePixel() {
 
 SDL_Texture* DrawContext::tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const {
     // Measuring needs no texture: the picture is uploaded when it is first drawn.
-    if (reach) return nullptr;
+    if (reach) {
+        opaqueCopy_ =
+            cover && textures && textures->knownOpaque(surface.get()) && channel(tint.a) == 255;
+        return nullptr;
+    }
     bool opaque = false;
     SDL_Texture* texture = textures->get(surface, &opaque);
     if (!texture) return nullptr;
@@ -191,6 +195,31 @@ void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     if (grown.w <= 0 || grown.h <= 0) return;
     if (reach->w > 0 && reach->h > 0) SDL_UnionRect(reach, &grown, &grown);
     *reach = grown;
+    if (cover) {
+        *cover = {0, 0, 0, 0};
+        covers_ = covers_ && opaqueCopy_ && rotation == 0.f;
+        if (!covers_) return;
+        const double area = static_cast<double>(dst.w) * dst.h;
+        if (coverArea_ == 0.0) {
+            coverBox_ = dst;
+        } else {
+            const float l = std::min(coverBox_.x, dst.x), t = std::min(coverBox_.y, dst.y);
+            const float r = std::max(coverBox_.x + coverBox_.w, dst.x + dst.w);
+            const float b = std::max(coverBox_.y + coverBox_.h, dst.y + dst.h);
+            coverBox_ = {l, t, r - l, b - t};
+        }
+        coverArea_ += area;
+        // Unturned pieces lie on whole pixels side by side, never over each other: they fill
+        // their box when their areas add up to it.
+        const SDL_FRect& box = coverBox_;
+        if (std::fabs(static_cast<double>(box.w) * box.h - coverArea_) > 0.5) return;
+        // Renderers fill the pixels whose centres lie inside; one pixel in from each edge
+        // holds whichever way they round.
+        const float l = std::ceil(box.x) + 1.f, r = std::floor(box.x + box.w) - 1.f;
+        const float t = std::ceil(box.y) + 1.f, b = std::floor(box.y + box.h) - 1.f;
+        if (!(r > l && b > t)) return;
+        *cover = {whole(l), whole(t), whole(r) - whole(l), whole(b) - whole(t)};
+    }
 }
 
 void DrawContext::fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const {

@@ -30,6 +30,11 @@ struct DrawContext {
     // When set, drawing puts nothing on the output and grows this rectangle (output pixels,
     // empty to start with) to take in every pixel the drawing could touch.
     SDL_Rect* reach = nullptr;
+    // When set too, measuring also tells the output pixels the drawing certainly paints over
+    // with opaque pixels, whatever lay under them: an unturned picture, fully opaque and at
+    // full alpha, in one piece or in pieces that tile a rectangle, covers all but its edge
+    // pixels. Left empty when none.
+    SDL_Rect* cover = nullptr;
 
     // Output pixels per world unit, across and up.
     float pixelsPerUnitX() const;
@@ -58,6 +63,13 @@ struct DrawContext {
     void fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const;
 
 private:
+    // While measuring: whether the picture about to be copied paints opaquely, and what the
+    // copies measured so far cover.
+    mutable bool opaqueCopy_ = false;
+    mutable bool covers_ = true;      // every copy so far opaque and unturned
+    mutable SDL_FRect coverBox_{};    // the copies' bounding box
+    mutable double coverArea_ = 0.0;  // and the sum of their areas
+
     // The surface's texture tinted, when drawing (none when measuring, or when it fails).
     // A fully opaque picture drawn at full alpha is copied without blending.
     SDL_Texture* tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const;

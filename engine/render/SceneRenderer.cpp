@@ -396,16 +396,22 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         const std::optional<size_t> was =
             whole || !look ? std::nullopt : shownBefore(i, item.drawable);
         if (was && canvas_.shown[*was].look == look) {
-            shown.push_back({item.drawable, look, canvas_.shown[*was].reach});
+            const Shown& before = canvas_.shown[*was];
+            shown.push_back({item.drawable, look, before.reach, before.cover});
             continue;
         }
-        SDL_Rect reach{0, 0, 0, 0};
+        SDL_Rect reach{0, 0, 0, 0}, cover{0, 0, 0, 0};
         DrawContext measure = *context;
         measure.reach = &reach;
+        measure.cover = &cover;
         item.drawable->draw(measure, item.pose);
-        shown.push_back({item.drawable, look, reach});
+        shown.push_back({item.drawable, look, reach, cover});
     }
 
+    if (clipChecked_ != renderer) {
+        clipChecked_ = renderer;
+        clipsExactly_ = clipsExactly(renderer);
+    }
     DirtyRegion dirty(w, h);
     size_t steady = 0;  // leading items the same as last frame
     bool inOrder = true;
@@ -439,10 +445,6 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         }
         // SDL's software renderer samples a scaled picture cut by a clip rectangle a little
         // differently from the whole picture: there a changed frame is drawn whole.
-        if (clipChecked_ != renderer) {
-            clipChecked_ = renderer;
-            clipsExactly_ = clipsExactly(renderer);
-        }
         if (!inOrder || (!dirty.empty() && !clipsExactly_)) dirty.addAll();
     }
 
@@ -519,31 +521,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     } else {
         SDL_SetRenderTarget(renderer, canvas_.texture);
     }
-    for (const SDL_Rect& rect : dirty.rects()) {
-        SDL_RenderSetClipRect(renderer, &rect);
-        size_t overTop = 0;
-        if (top_.texture && topFits(rect, inTop_, overTop) && overTop < drawsOverLayer(rect)) {
-            SDL_RenderCopy(renderer, top_.texture, &rect, &rect);
-            for (size_t i = 0; i < items.size(); ++i) {
-                if (!inTop_[i] && SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
-                    items[i].drawable->draw(*context, items[i].pose);
-                }
-            }
-            continue;
-        }
-        size_t first = 0;
-        if (layer_.count > 0) {
-            SDL_RenderCopy(renderer, layer_.texture, &rect, &rect);
-            first = layer_.count;
-        } else {
-            clearWith(renderer, camera);
-        }
-        for (size_t i = first; i < items.size(); ++i) {
-            if (SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
-                items[i].drawable->draw(*context, items[i].pose);
-            }
-        }
-    }
+    for (const SDL_Rect& rect : dirty.rects()) drawRect(rect, items, *context, camera, 0);
     SDL_RenderSetClipRect(renderer, nullptr);
     if (onOutput) {
         SDL_RenderSetViewport(renderer, nullptr);
@@ -552,6 +530,71 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     }
     redrawn_ = dirty.area();
     return true;
+}
+
+void SceneRenderer::drawRect(const SDL_Rect& rect, const std::vector<DrawnItem>& items,
+                             const DrawContext& context, const Camera* camera, int depth) {
+    SDL_Renderer* renderer = context.renderer;
+    // SDL's software renderer draws a clipped scaled picture a little off: there a picture is
+    // never drawn in parts.
+    constexpr int kMostParts = 3;
+    if (clipsExactly_ && depth < kMostParts) {
+        for (size_t i = items.size(); i-- > layer_.count;) {
+            SDL_Rect hidden;
+            if (!SDL_IntersectRect(&canvas_.shown[i].cover, &rect, &hidden) ||
+                static_cast<long long>(hidden.w) * hidden.h < kCoverMinArea) {
+                continue;
+            }
+            // Worth it only where it spares work: the parts left around it are drawn apart,
+            // each picture into each at a price of its own. If not, no cover lower down is.
+            const auto cost = [](size_t draws, const SDL_Rect& r) {
+                return static_cast<long long>(draws) *
+                       (kDrawCost + static_cast<long long>(r.w) * r.h);
+            };
+            size_t fromCover = 0;
+            for (size_t k = i; k < items.size(); ++k) {
+                if (SDL_HasIntersection(&canvas_.shown[k].reach, &hidden)) ++fromCover;
+            }
+            long long covered = cost(fromCover, hidden);
+            for (const SDL_Rect& part : DirtyRegion::outside(rect, hidden)) {
+                covered += cost(usualDraws(part), part);
+            }
+            if (covered >= cost(usualDraws(rect), rect)) break;
+            SDL_RenderSetClipRect(renderer, &hidden);
+            for (size_t k = i; k < items.size(); ++k) {
+                if (SDL_HasIntersection(&canvas_.shown[k].reach, &hidden)) {
+                    items[k].drawable->draw(context, items[k].pose);
+                }
+            }
+            for (const SDL_Rect& part : DirtyRegion::outside(rect, hidden)) {
+                drawRect(part, items, context, camera, depth + 1);
+            }
+            return;
+        }
+    }
+    SDL_RenderSetClipRect(renderer, &rect);
+    size_t overTop = 0;
+    if (top_.texture && topFits(rect, inTop_, overTop) && overTop < drawsOverLayer(rect)) {
+        SDL_RenderCopy(renderer, top_.texture, &rect, &rect);
+        for (size_t i = 0; i < items.size(); ++i) {
+            if (!inTop_[i] && SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
+                items[i].drawable->draw(context, items[i].pose);
+            }
+        }
+        return;
+    }
+    size_t first = 0;
+    if (layer_.count > 0) {
+        SDL_RenderCopy(renderer, layer_.texture, &rect, &rect);
+        first = layer_.count;
+    } else {
+        clearWith(renderer, camera);
+    }
+    for (size_t i = first; i < items.size(); ++i) {
+        if (SDL_HasIntersection(&canvas_.shown[i].reach, &rect)) {
+            items[i].drawable->draw(context, items[i].pose);
+        }
+    }
 }
 
 std::optional<size_t> SceneRenderer::shownBefore(size_t i, const Drawable* drawable) {
@@ -595,6 +638,14 @@ bool SceneRenderer::topFits(const SDL_Rect& rect, const std::vector<char>& in,
         }
     }
     return true;
+}
+
+size_t SceneRenderer::usualDraws(const SDL_Rect& rect) const {
+    size_t overTop = 0;
+    if (top_.texture && topFits(rect, inTop_, overTop)) {
+        return 1 + std::min(overTop, drawsOverLayer(rect));
+    }
+    return 1 + drawsOverLayer(rect);
 }
 
 size_t SceneRenderer::drawsOverLayer(const SDL_Rect& rect) const {

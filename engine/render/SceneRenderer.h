@@ -7,7 +7,8 @@
 // A window draws through drawFrame(): the scene is kept drawn in a canvas (a texture of the
 // band's size, or the window itself where it keeps its pixels), and each frame only the
 // rectangles where something shown changed since the canvas was last drawn are drawn again
-// (cleared, then every drawable reaching into them, bottom to top, clipped to them), which
+// (cleared, then every drawable reaching into them, bottom to top, clipped to them; where an
+// opaque picture hides a large part of one, that part from the picture up), which
 // gives the same pixels as drawing everything (SDL's software renderer, whose clipping of
 // scaled pictures is not exact, draws a changed frame whole). A frame where nothing changed
 // draws nothing at all.
@@ -27,6 +28,7 @@
 
 namespace engine {
 
+class Camera;
 class Drawable;
 class Engine;
 class TextureCache;
@@ -73,6 +75,7 @@ private:
         const Drawable* drawable;
         std::optional<std::uint64_t> look;  // none: unknown, drawn again every frame
         SDL_Rect reach;                     // canvas pixels it may touch
+        SDL_Rect cover;                     // canvas pixels it paints opaquely, if any
         int stillFor = 0;                   // frames it has shown the same
     };
     struct Canvas {
@@ -102,6 +105,16 @@ private:
     bool topFits(const SDL_Rect& rect, const std::vector<char>& in, size_t& draws) const;
     // Pictures drawn into the rectangle over the still layer (or from nothing).
     size_t drawsOverLayer(const SDL_Rect& rect) const;
+    // Pictures the rectangle takes drawn from a layer (or from nothing), the copy counted.
+    size_t usualDraws(const SDL_Rect& rect) const;
+    // Draws the rectangle again: from the topmost picture above the still layer that covers a
+    // good part of it opaquely, there, since nothing under it shows; the rest as usual.
+    void drawRect(const SDL_Rect& rect, const std::vector<DrawnItem>& items,
+                  const DrawContext& context, const Camera* camera, int depth);
+    // The least area a cover must hide for its part of a rectangle to be drawn apart.
+    static constexpr long long kCoverMinArea = 64 * 64;
+    // A picture drawn into a rectangle costs its set-up, as much as drawing this many pixels.
+    static constexpr long long kDrawCost = 1024;
     // The final step: the canvas onto the output.
     void copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band);
     void dropCanvas();

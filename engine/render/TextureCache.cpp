@@ -60,6 +60,11 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface, bool
     return texture;
 }
 
+bool TextureCache::knownOpaque(const SDL_Surface* surface) const {
+    const auto it = entries_.find(surface);
+    return it != entries_.end() && it->second.opaque;
+}
+
 void TextureCache::sweep() {
     std::erase_if(entries_, [](auto& item) {
         if (item.second.surface.use_count() > 1) return false;

@@ -23,6 +23,9 @@ public:
     // The surface's texture, created (with linear filtering) on first use; null if it fails.
     // `opaque`, when given, tells whether every pixel of the picture is fully opaque.
     SDL_Texture* get(const std::shared_ptr<SDL_Surface>& surface, bool* opaque = nullptr);
+    // Whether the surface's texture is made already and every pixel of it is fully opaque
+    // (false for a picture not uploaded yet).
+    bool knownOpaque(const SDL_Surface* surface) const;
     void sweep();
     size_t size() const { return entries_.size(); }
     // Textures made so far (pictures uploaded), ever growing.

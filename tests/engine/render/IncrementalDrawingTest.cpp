@@ -287,6 +287,59 @@ TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandM
     for (int i = 111; i < 200; ++i) frame(i);
 }
 
+TEST_P(IncrementalDrawing, WhatAnOpaquePictureHidesIsNotDrawnUnderIt) {
+    // A flickering light and a few pictures behind a large opaque panel that slides a little
+    // each frame (a curtain): where the panel hides them, only the panel is drawn again,
+    // whether it is one picture or pieces that tile it.
+    for (const DrawMode mode : {DrawMode::Simple, DrawMode::Sliced}) {
+        SCOPED_TRACE(static_cast<int>(mode));
+        GameObject* panel = nullptr;
+        CountedSprite* light = nullptr;
+        load([&](Scene& s) {
+            GameObject& ground = s.createObject("Ground");
+            ground.transform().setLocalScale({190.f, 200.f, 1.f});
+            ground.addComponent<SpriteRenderer>().sprite = sprite("test-blue");
+            for (int i = 0; i < 3; ++i) {
+                GameObject& o = s.createObject("Behind" + std::to_string(i));
+                o.transform().setLocalPosition({-6.f + 6.f * i, 0.f, 0.f});
+                o.transform().setLocalScale({15.f, 15.f, 1.f});
+                auto& r = o.addComponent<SpriteRenderer>();
+                r.sprite = sprite("test-white");
+                r.color.a = 0.6f;
+                r.sortingOrder = 2 + i;
+            }
+            GameObject& l = s.createObject("Light");
+            l.transform().setLocalScale({20.f, 20.f, 1.f});
+            light = &l.addComponent<CountedSprite>();
+            light->sprite = sprite("test-white");
+            light->sortingOrder = 5;
+            panel = &s.createObject("Panel");
+            panel->transform().setLocalScale({80.f, 80.f, 1.f});
+            auto& p = panel->addComponent<SpriteRenderer>();
+            p.sprite = sprite("test-red-blue");
+            p.sortingOrder = 8;
+            p.drawMode = mode;
+            p.border = {0.08f, 0.08f, 0.08f, 0.08f};
+        });
+        Comparer c(540, 1080, GetParam());
+        if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+        const auto frame = [&](int i) {
+            light->color.g = (i % 2) ? 0.3f : 0.9f;
+            panel->transform().setLocalPosition({0.05f * (i % 20), 0.f, 0.f});
+            c.frame(engine_, "frame " + std::to_string(i));
+        };
+        for (int i = 0; i < 40; ++i) frame(i);
+        light->draws = 0;
+        for (int i = 40; i < 50; ++i) frame(i);
+        if (GetParam().gl) {  // software draws a changed frame whole
+            EXPECT_EQ(light->draws, 10) << "the light is drawn into the canvas under the panel";
+        }
+        // Uncovered, it shows again.
+        panel->setActive(false);
+        frame(50);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Ways, IncrementalDrawing, ::testing::ValuesIn(kWays), wayName);
 
 // The real game at a small window, frame by frame: the start screen, a run, the pause, the

@@ -555,10 +555,9 @@ void SceneRenderer::drawRect(const SDL_Rect& rect, const std::vector<DrawnItem>&
             for (size_t k = i; k < items.size(); ++k) {
                 if (SDL_HasIntersection(&canvas_.shown[k].reach, &hidden)) ++fromCover;
             }
+            const std::vector<SDL_Rect> parts = DirtyRegion::outside(rect, hidden);
             long long covered = cost(fromCover, hidden);
-            for (const SDL_Rect& part : DirtyRegion::outside(rect, hidden)) {
-                covered += cost(usualDraws(part), part);
-            }
+            for (const SDL_Rect& part : parts) covered += cost(usualDraws(part), part);
             if (covered >= cost(usualDraws(rect), rect)) break;
             SDL_RenderSetClipRect(renderer, &hidden);
             for (size_t k = i; k < items.size(); ++k) {
@@ -566,9 +565,7 @@ void SceneRenderer::drawRect(const SDL_Rect& rect, const std::vector<DrawnItem>&
                     items[k].drawable->draw(context, items[k].pose);
                 }
             }
-            for (const SDL_Rect& part : DirtyRegion::outside(rect, hidden)) {
-                drawRect(part, items, context, camera, depth + 1);
-            }
+            for (const SDL_Rect& part : parts) drawRect(part, items, context, camera, depth + 1);
             return;
         }
     }

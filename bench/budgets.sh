@@ -32,15 +32,20 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Wall seconds and peak kilobytes of one run of a command.
 measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2>&1 || true; cat "$work/time"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else print "-" }'; }
-row() { printf "%-52s %12s %12s %8s\n" "$1" "$2" "$3" "$4"; }
-# CPU share of one core a process used over some seconds, from /proc.
+row() { printf "%-52s %16s %16s %8s\n" "$1" "$2" "$3" "$4"; }
+# CPU share of one core a process used over some seconds, from /proc: the median of three
+# windows of that length, with the lowest and highest (a noisy machine moves single readings by
+# a point or more).
 cpu() {
-  local pid=$1 secs=$2 hz a b
+  local pid=$1 secs=$2 hz a b shares=()
   hz=$(getconf CLK_TCK)
-  a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-  sleep "$secs"
-  b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
-  awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.1f%%", 100 * (b - a) / hz / s }'
+  for _ in 1 2 3; do
+    a=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    sleep "$secs"
+    b=$(awk '{ print $14 + $15 }' "/proc/$pid/stat")
+    shares+=("$(awk -v a="$a" -v b="$b" -v hz="$hz" -v s="$secs" 'BEGIN { printf "%.1f", 100 * (b - a) / hz / s }')")
+  done
+  printf "%s\n" "${shares[@]}" | sort -g | awk '{ v[NR] = $1 } END { printf "%s%% (%s-%s)", v[2], v[1], v[3] }'
 }
 
 row "budget" "game" "bare" "ratio"
@@ -88,10 +93,10 @@ for kind in returning first; do
 done
 
 # The bare window waiting on events: its memory and CPU.
-"$bare" --screen 450x900 --wait 12 > /dev/null 2>&1 &
+"$bare" --screen 450x900 --wait 20 > /dev/null 2>&1 &
 bpid=$!
 sleep 2
-bare_cpu=$(cpu $bpid 5)
+bare_cpu=$(cpu $bpid 4)
 bare_mem=$(awk '/VmHWM/ { print $2 }' "/proc/$bpid/status")
 kill $bpid 2> /dev/null || true
 wait $bpid 2> /dev/null || true
@@ -101,7 +106,7 @@ rm -rf "$work/d"; mkdir -p "$work/d"
 "$game" --screen 450x900 --data-dir "$work/d" > "$work/first.log" 2>&1 &
 gpid=$!
 sleep 3
-row "CPU windowed, privacy panel (nothing moves)" "$(cpu $gpid 5)" "$bare_cpu" ""
+row "CPU windowed, privacy panel (nothing moves)" "$(cpu $gpid 4)" "$bare_cpu" ""
 kill $gpid 2> /dev/null || true
 wait $gpid 2> /dev/null || true
 
@@ -111,14 +116,14 @@ returning "$work/d"
 gpid=$!
 sleep 3
 wid=$(xdotool search --sync --name "Glow Crater" | head -1)
-row "CPU windowed, start screen" "$(cpu $gpid 5)" "$bare_cpu" ""
+row "CPU windowed, start screen" "$(cpu $gpid 4)" "$bare_cpu" ""
 xdotool mousemove --window "$wid" 225 760 mousedown 1
 for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((225 + i * 3)) 760; sleep 0.016; done
 xdotool mouseup 1
 sleep 0.6
 xdotool key --window "$wid" Escape
 sleep 1.5
-row "CPU windowed, paused" "$(cpu $gpid 5)" "$bare_cpu" ""
+row "CPU windowed, paused" "$(cpu $gpid 4)" "$bare_cpu" ""
 kill -TERM $gpid 2> /dev/null || true
 wait $gpid 2> /dev/null || true
 

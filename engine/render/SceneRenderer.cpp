@@ -452,9 +452,22 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     // of their own, stand in for those items wherever something above them changes.
     const bool layerHolds = layer_.texture && !whole && layer_.count > 0 && steady >= layer_.count;
     if (!layerHolds) dropLayer();
-    stillFor_ = !whole && steady > layer_.count ? stillFor_ + 1 : 0;
+    // A layer takes only the leading items that stayed the same through each of the last
+    // frames: one taking this frame's steady items would often hold a flame that flickers
+    // every few frames among still pictures, go at its next flicker and leave the frames
+    // until the next layer without one.
+    if (whole) {
+        recentFrames_ = 0;
+    } else {
+        recentSteady_[recentAt_] = steady;
+        recentAt_ = (recentAt_ + 1) % recentSteady_.size();
+        recentFrames_ = std::min(recentFrames_ + 1, recentSteady_.size());
+    }
+    const size_t stillLeast = recentFrames_ == recentSteady_.size()
+                                  ? *std::min_element(recentSteady_.begin(), recentSteady_.end())
+                                  : 0;
     const bool buildLayer =
-        camera && !dirty.empty() && stillFor_ >= kLayerAfter && steady >= kLayerMinItems;
+        camera && !dirty.empty() && stillLeast > layer_.count && stillLeast >= kLayerMinItems;
 
     // The upper layer holds while each of its members shows the same, in the same order.
     inTop_.assign(shown.size(), 0);
@@ -471,7 +484,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
         }
         if (!holds || found != top_.members.size()) dropTop();
     }
-    if (!top_.texture) ++topWait_;
+    ++topWait_;
 
     canvas_.renderer = renderer;
     canvas_.area = area;
@@ -483,20 +496,24 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     if (buildLayer && makeLayer(renderer, w, h)) {
         SDL_SetRenderTarget(renderer, layer_.texture);
         clearWith(renderer, camera);
-        for (size_t i = 0; i < steady; ++i) items[i].drawable->draw(*context, items[i].pose);
-        layer_.count = steady;
-        stillFor_ = 0;
-    } else if (camera && !top_.texture && topWait_ >= kLayerAfter) {
+        for (size_t i = 0; i < stillLeast; ++i) items[i].drawable->draw(*context, items[i].pose);
+        layer_.count = stillLeast;
+    } else if (camera && topWait_ >= kLayerAfter) {
         // An upper layer of what has shown the same for a while, if this frame's rectangles
-        // would have drawn fewer pictures with it.
+        // would have drawn fewer pictures with it. One made earlier is made again when more has
+        // come to rest since (a shade that faded in after the layer was made).
         wouldBe_.assign(items.size(), 0);
+        bool more = false;
         for (size_t i = 0; i < items.size(); ++i) {
             wouldBe_[i] = canvas_.shown[i].stillFor >= kLayerAfter ? 1 : 0;
+            more = more || (wouldBe_[i] && !inTop_[i]);
         }
         size_t saved = 0;
         for (const SDL_Rect& rect : dirty.rects()) {
-            size_t over = 0;
-            const size_t now = drawsOverLayer(rect);
+            if (!more) break;
+            size_t over = 0, overTop = 0;
+            size_t now = drawsOverLayer(rect);
+            if (top_.texture && topFits(rect, inTop_, overTop)) now = std::min(now, overTop);
             if (topFits(rect, wouldBe_, over) && over < now) saved += now - over;
         }
         if (saved > 0 && makeTop(renderer, w, h)) {
@@ -662,6 +679,7 @@ bool SceneRenderer::makeTop(SDL_Renderer* renderer, int width, int height) {
         top_.height = height;
     }
     top_.members.clear();
+    topWait_ = 0;
     return true;
 }
 

@@ -19,6 +19,7 @@
 
 #include <SDL.h>
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -144,10 +145,13 @@ private:
     Canvas canvas_;
     Layer layer_;
     TopLayer top_;
-    int topWait_ = 0;            // frames since the upper layer went
+    int topWait_ = 0;            // frames since the upper layer was made or went
     std::vector<char> inTop_;    // per item of this frame: a member of the upper layer
     std::vector<char> wouldBe_;  // per item: still long enough to join one
-    int stillFor_ = 0;
+    // How many leading items were the same as the frame before, in each of the last frames.
+    std::array<size_t, kLayerAfter> recentSteady_{};
+    size_t recentAt_ = 0;      // where the next frame's goes
+    size_t recentFrames_ = 0;  // frames noted since the canvas was last drawn whole
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
     long long redrawn_ = 0;

@@ -237,8 +237,9 @@ public:
 };
 
 TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandMovesAboveIt) {
-    // A flame flickering under a still shade that spans the screen, and a hand moving over the
-    // shade far from the flame: the shade is drawn again over the flame only.
+    // A flame flickering under a shade that spans the screen, and a hand moving over the shade
+    // far from the flame: once the shade has faded in and come to rest, it is drawn again over
+    // the flame only.
     GameObject *flame = nullptr, *hand = nullptr;
     CountedSprite* shade = nullptr;
     load([&](Scene& s) {
@@ -271,11 +272,12 @@ TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandM
     const auto frame = [&](int i) {
         flame->getComponent<SpriteRenderer>()->color.g = (i % 2) ? 0.4f : 0.8f;
         hand->transform().setLocalPosition({15.f + 0.2f * (i % 40), -32.f, 0.f});
+        if (i < 40) shade->color.a = 0.3f + 0.005f * static_cast<float>(i);
         c.frame(engine_, "frame " + std::to_string(i));
     };
-    for (int i = 0; i < 100; ++i) frame(i);
+    for (int i = 0; i < 120; ++i) frame(i);
     shade->draws = 0;
-    for (int i = 100; i < 110; ++i) frame(i);
+    for (int i = 120; i < 130; ++i) frame(i);
     if (GetParam().gl) {  // software draws a changed frame whole
         // Once a frame for the whole picture the canvas is compared with, and once again into
         // the canvas, over the flame.
@@ -283,8 +285,50 @@ TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandM
     }
     // The shade itself changes: drawn anew everywhere, never from the stale layer.
     shade->color.a = 0.7f;
-    frame(110);
-    for (int i = 111; i < 200; ++i) frame(i);
+    frame(130);
+    for (int i = 131; i < 200; ++i) frame(i);
+}
+
+TEST_P(IncrementalDrawing, AFlickerAmongStillPicturesStaysOutOfTheStillLayer) {
+    // From the bottom: ground, a still picture, a flame that changes every fourth frame, another
+    // still picture, an ember moving every frame, and a still shade over it all. The still layer
+    // holds the ground and the first picture for good; were it to take the flame too, it would
+    // go at the next flicker, and the ground be drawn again into every changed rectangle.
+    CountedSprite* ground = nullptr;
+    GameObject *flame = nullptr, *ember = nullptr;
+    load([&](Scene& s) {
+        const auto add = [&](const char* name, float x, float scale, const char* picture,
+                             int order) -> SpriteRenderer& {
+            GameObject& o = s.createObject(name);
+            o.transform().setLocalPosition({x, 0.f, 0.f});
+            o.transform().setLocalScale({scale, scale, 1.f});
+            auto& r = name == std::string("Ground") ? o.addComponent<CountedSprite>()
+                                                    : o.addComponent<SpriteRenderer>();
+            r.sprite = sprite(picture);
+            r.sortingOrder = order;
+            return r;
+        };
+        ground = static_cast<CountedSprite*>(&add("Ground", 0.f, 190.f, "test-red-blue", 0));
+        add("Still", -20.f, 10.f, "test-blue", 1);
+        flame = &add("Flame", -5.f, 10.f, "test-white", 2).gameObject();
+        add("Beam", 10.f, 10.f, "test-blue", 3);
+        ember = &add("Ember", 0.f, 3.f, "test-white", 4).gameObject();
+        add("Shade", 0.f, 60.f, "test-blue", 5).color.a = 0.5f;
+    });
+    Comparer c(540, 1080, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    const auto frame = [&](int i) {
+        flame->getComponent<SpriteRenderer>()->color.g = (i / 4) % 2 ? 0.4f : 0.8f;
+        ember->transform().setLocalPosition({-5.f, -10.f + 0.1f * (i % 100), 0.f});
+        c.frame(engine_, "frame " + std::to_string(i));
+    };
+    for (int i = 0; i < 100; ++i) frame(i);
+    ground->draws = 0;
+    for (int i = 100; i < 160; ++i) frame(i);
+    if (GetParam().gl) {  // software draws a changed frame whole
+        // Once a frame for the whole picture the canvas is compared with, never into the canvas.
+        EXPECT_EQ(ground->draws, 60) << "the still layer went and came back";
+    }
 }
 
 TEST_P(IncrementalDrawing, WhatAnOpaquePictureHidesIsNotDrawnUnderIt) {

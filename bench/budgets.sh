@@ -32,7 +32,7 @@ median() { sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 # Wall seconds and peak kilobytes of one run of a command.
 measure() { /usr/bin/time -f "%e %M" -o "$work/time" "$@" > /dev/null 2>&1 || true; cat "$work/time"; }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.1fx", a / b; else print "-" }'; }
-row() { printf "%-52s %16s %16s %8s\n" "$1" "$2" "$3" "$4"; }
+row() { printf "%-62s %16s %16s %8s\n" "$1" "$2" "$3" "$4"; }
 # CPU share of one core a process used over some seconds, from /proc: the median of three
 # windows of that length, with the lowest and highest (a noisy machine moves single readings by
 # a point or more).

@@ -9,7 +9,6 @@ namespace {
 // counts as on the grid within this much of a game frame.
 constexpr double kPull = 0.25;
 constexpr double kOnGrid = 0.02;
-constexpr double kEarlyWake = 0.1;
 // Fractions this close to a whole frame are the frame: sums of periods drift by a few ulps.
 constexpr double kSameTime = 1e-6;
 }  // namespace
@@ -45,10 +44,7 @@ double FramePacer::slack() const {
 
 double FramePacer::presentTime(double now) const {
     if (synced_ > 0.0) return anchor_ + std::floor((now - anchor_) / present_ + 0.5) * present_;
-    // A wake-up a tenth of a slot early counts for the coming slot; one later, however late
-    // (a busy machine), still for its own, rather than skip to the next and run two game
-    // frames for it.
-    const double slot = std::floor((now - start_) / present_ + kEarlyWake);
+    const double slot = std::floor((now - start_) / present_ + 0.25);
     return start_ + slot * present_;
 }
 

@@ -9,19 +9,15 @@ namespace {
 // counts as on the grid within this much of a game frame.
 constexpr double kPull = 0.25;
 constexpr double kOnGrid = 0.02;
-// Fractions this close to a whole frame are the frame: sums of periods drift by a few ulps.
-constexpr double kSameTime = 1e-6;
 }  // namespace
 
-FramePacer::FramePacer(double start, double syncedRate, double ownRate)
+FramePacer::FramePacer(double start, double syncedRate)
     : start_(start),
       synced_(syncedRate > 0.0   ? syncedRate
               : syncedRate < 0.0 ? kUnsyncedRate
                                  : 0.0),
       rateKnown_(syncedRate > 0.0),
-      present_(1.0 / (synced_ > 0.0   ? synced_
-                      : ownRate > 0.0 ? ownRate
-                                      : kUnsyncedRate)),
+      present_(1.0 / (synced_ > 0.0 ? synced_ : kUnsyncedRate)),
       newest_(start - period_),
       anchor_(start),
       lockSteps_(rateKnown_ ? lockedPresents(synced_, 60) : 0) {}
@@ -96,9 +92,6 @@ float FramePacer::alpha(double now) {
         newest_ += off * period_ * kPull;
         if (std::fabs(off) < kOnGrid) a = target;
     }
-    // A grid at the game's own rate meets each frame's time but for rounding: that present
-    // shows the frame itself.
-    if (a > 1.0 - kSameTime) a = 1.0;
     return static_cast<float>(a);
 }
 

@@ -119,7 +119,6 @@ struct Display {
     double phase;      // its first refresh after the start, in refreshes
     double lateWakes;  // the loop's timers wake up to this much late (seconds)
     double drawing = 0.0;  // a present that draws in software, keeping the processor busy
-    double own = app::FramePacer::kUnsyncedRate;  // the loop's own grid, unsynced
 };
 
 struct Presents {
@@ -131,7 +130,7 @@ struct Presents {
 };
 
 Presents run(const Display& d, double seconds, bool moving = true) {
-    app::FramePacer pacer(0.0, d.reported, d.own);
+    app::FramePacer pacer(0.0, d.reported);
     Presents out;
     double t = 0.0, shownX = -1e9;
     float shownAlpha = 1.f;
@@ -198,7 +197,6 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
          60.0 / 144},
         {"unsynced", {0, 0, 0.0, 0.0}, 0.5},
         {"unsynced, timers up to 2 ms late", {0, 0, 0.0, 0.002}, 0.5},
-        {"unsynced, on a grid of 60 a second", {0, 0, 0.0, 0.001, 0.0, 60.0}, 1.0},
     };
     for (const auto& c : cases) {
         const Presents p = run(c.d, 10.0);
@@ -221,12 +219,8 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
 }
 
 TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
-    // The loop's own grid at 60 a second does so too, its timers up to a millisecond late (SDL
-    // pacing a driver that cannot wait for the display would present 62.5 times a second).
-    for (const Display& d : {Display{60, 60, 0.0, 0.0}, Display{60, 60, 0.37, 0.0},
-                             Display{60, 60, 0.9, 0.0}, Display{0, 0, 0.0, 0.001, 0.0, 60.0}}) {
-        const double phase = d.reported > 0.0 ? d.phase : -1.0;
-        const Presents p = run(d, 5.0);
+    for (double phase : {0.0, 0.37, 0.9}) {
+        const Presents p = run({60, 60, phase, 0.0}, 5.0);
         size_t whole = 0;
         for (size_t i = 0; i < p.x.size(); ++i) {
             if (p.time[i] < 0.5) continue;

@@ -236,6 +236,16 @@ public:
     mutable int draws = 0;
 };
 
+// Runs frames 0 to warmUp - 1, then `counted` more, and returns how often the sprite was drawn
+// in those.
+template <class Frame>
+int drawsAfter(CountedSprite& sprite, const Frame& frame, int warmUp, int counted) {
+    for (int i = 0; i < warmUp; ++i) frame(i);
+    sprite.draws = 0;
+    for (int i = warmUp; i < warmUp + counted; ++i) frame(i);
+    return sprite.draws;
+}
+
 TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandMovesAboveIt) {
     // A flame flickering under a shade that spans the screen, and a hand moving over the shade
     // far from the flame: once the shade has faded in and come to rest, it is drawn again over
@@ -275,13 +285,11 @@ TEST_P(IncrementalDrawing, AStillShadeOverAFlickerIsNotDrawnAgainWhereOnlyAHandM
         if (i < 40) shade->color.a = 0.3f + 0.005f * static_cast<float>(i);
         c.frame(engine_, "frame " + std::to_string(i));
     };
-    for (int i = 0; i < 120; ++i) frame(i);
-    shade->draws = 0;
-    for (int i = 120; i < 130; ++i) frame(i);
+    const int draws = drawsAfter(*shade, frame, 120, 10);
     if (GetParam().gl) {  // software draws a changed frame whole
         // Once a frame for the whole picture the canvas is compared with, and once again into
         // the canvas, over the flame.
-        EXPECT_EQ(shade->draws, 2 * 10) << "the shade is drawn again over the hand too";
+        EXPECT_EQ(draws, 2 * 10) << "the shade is drawn again over the hand too";
     }
     // The shade itself changes: drawn anew everywhere, never from the stale layer.
     shade->color.a = 0.7f;
@@ -322,12 +330,10 @@ TEST_P(IncrementalDrawing, AFlickerAmongStillPicturesStaysOutOfTheStillLayer) {
         ember->transform().setLocalPosition({-5.f, -10.f + 0.1f * (i % 100), 0.f});
         c.frame(engine_, "frame " + std::to_string(i));
     };
-    for (int i = 0; i < 100; ++i) frame(i);
-    ground->draws = 0;
-    for (int i = 100; i < 160; ++i) frame(i);
+    const int draws = drawsAfter(*ground, frame, 100, 60);
     if (GetParam().gl) {  // software draws a changed frame whole
         // Once a frame for the whole picture the canvas is compared with, never into the canvas.
-        EXPECT_EQ(ground->draws, 60) << "the still layer went and came back";
+        EXPECT_EQ(draws, 60) << "the still layer went and came back";
     }
 }
 
@@ -372,11 +378,9 @@ TEST_P(IncrementalDrawing, WhatAnOpaquePictureHidesIsNotDrawnUnderIt) {
             panel->transform().setLocalPosition({0.05f * (i % 20), 0.f, 0.f});
             c.frame(engine_, "frame " + std::to_string(i));
         };
-        for (int i = 0; i < 40; ++i) frame(i);
-        light->draws = 0;
-        for (int i = 40; i < 50; ++i) frame(i);
+        const int draws = drawsAfter(*light, frame, 40, 10);
         if (GetParam().gl) {  // software draws a changed frame whole
-            EXPECT_EQ(light->draws, 10) << "the light is drawn into the canvas under the panel";
+            EXPECT_EQ(draws, 10) << "the light is drawn into the canvas under the panel";
         }
         // Uncovered, it shows again.
         panel->setActive(false);

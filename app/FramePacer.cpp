@@ -9,15 +9,20 @@ namespace {
 // counts as on the grid within this much of a game frame.
 constexpr double kPull = 0.25;
 constexpr double kOnGrid = 0.02;
+constexpr double kEarlyWake = 0.1;
+// Fractions this close to a whole frame are the frame: sums of periods drift by a few ulps.
+constexpr double kSameTime = 1e-6;
 }  // namespace
 
-FramePacer::FramePacer(double start, double syncedRate)
+FramePacer::FramePacer(double start, double syncedRate, double ownRate)
     : start_(start),
       synced_(syncedRate > 0.0   ? syncedRate
               : syncedRate < 0.0 ? kUnsyncedRate
                                  : 0.0),
       rateKnown_(syncedRate > 0.0),
-      present_(1.0 / (synced_ > 0.0 ? synced_ : kUnsyncedRate)),
+      present_(1.0 / (synced_ > 0.0   ? synced_
+                      : ownRate > 0.0 ? ownRate
+                                      : kUnsyncedRate)),
       newest_(start - period_),
       anchor_(start),
       lockSteps_(rateKnown_ ? lockedPresents(synced_, 60) : 0) {}
@@ -40,7 +45,10 @@ double FramePacer::slack() const {
 
 double FramePacer::presentTime(double now) const {
     if (synced_ > 0.0) return anchor_ + std::floor((now - anchor_) / present_ + 0.5) * present_;
-    const double slot = std::floor((now - start_) / present_ + 0.25);
+    // A wake-up a tenth of a slot early counts for the coming slot; one later, however late
+    // (a busy machine), still for its own, rather than skip to the next and run two game
+    // frames for it.
+    const double slot = std::floor((now - start_) / present_ + kEarlyWake);
     return start_ + slot * present_;
 }
 
@@ -72,6 +80,13 @@ int FramePacer::framesDue(double now, int framesPerSecond) {
     // and draws it whole, that hair behind, rather than run two and never show the first: the
     // next present, on time again, makes it up. Presents late time after time still catch up.
     if (due >= 2 && behind - (due - 1) * period_ <= period_ * kLateTolerance) --due;
+    // On the loop's own grid at the game's rate, a present that missed one slot (a busy moment)
+    // runs one frame and lets the missed one's time go, as after a load: two frames run for
+    // one present would never show the first. Longer stalls catch up as anywhere.
+    if (due == 2 && synced_ == 0.0 && std::fabs(present_ - period_) < 1e-9) {
+        newest_ += 2 * period_;
+        return 1;
+    }
     if (due > kMaxCatchUp) {
         newest_ = now;
         return kMaxCatchUp;
@@ -92,6 +107,9 @@ float FramePacer::alpha(double now) {
         newest_ += off * period_ * kPull;
         if (std::fabs(off) < kOnGrid) a = target;
     }
+    // A grid at the game's own rate meets each frame's time but for rounding: that present
+    // shows the frame itself.
+    if (a > 1.0 - kSameTime) a = 1.0;
     return static_cast<float>(a);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 // The window's clock. Game frames (the behaviours' frame calls) run at the target rate whatever
-// the display does, and a stall runs the frames it missed, up to a few, then lets the rest go.
+// the display does, and a stall runs the frames it missed, up to a few, then lets the rest go
+// (on the loop's own grid at the game's rate, a single missed slot is let go at once).
 //
 // Presents follow the display instead: each one draws the objects at the fraction (alpha) of
 // the way from the previous game frame to the newest one that its time stands for, so a 60 Hz
@@ -12,10 +13,10 @@
 // time, counted from when the last present returned, and a display at a whole multiple of the
 // game rate has its presents drawn onto the game frames' grid (a few frames after a start or a
 // stall, the fractions settle on 1, or on halves at 120 Hz). When presents do not wait, or the
-// display's rate is unknown, the loop presents on a grid of its own, kUnsyncedRate a second,
-// and each present stands for its grid slot. Presents that wait for a display of unknown rate
-// are made back to back, each drawn at the time it is made, and never more than kUnsyncedRate
-// a second.
+// display's rate is unknown, the loop presents on a grid of its own, kUnsyncedRate a second
+// unless told another rate, and each present stands for its grid slot. Presents that wait for a
+// display of unknown rate are made back to back, each drawn at the time it is made, and never more
+// than kUnsyncedRate a second.
 
 namespace app {
 
@@ -31,8 +32,9 @@ public:
     static constexpr double kRateUnknown = -1.0;
 
     // syncedRate: presents a second when presenting waits for the display (its refresh rate),
-    // kRateUnknown when it waits at an unknown rate, 0 when it does not wait.
-    explicit FramePacer(double start, double syncedRate = 0.0);
+    // kRateUnknown when it waits at an unknown rate, 0 when it does not wait; then the loop
+    // presents on a grid of its own, ownRate a second.
+    explicit FramePacer(double start, double syncedRate = 0.0, double ownRate = kUnsyncedRate);
 
     // The time a present made now stands for: the display's refresh nearest now when it paces
     // presents, else the slot of the loop's own grid it falls in (a wake-up a little early

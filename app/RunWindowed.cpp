@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <optional>
 
@@ -31,18 +32,31 @@ SDL_Rect windowSize(const Options& o) {
     return {0, 0, h / 2, h};
 }
 
-// Presents a second when presenting waits for the display (its refresh rate, or
-// FramePacer::kRateUnknown), else 0: the pacer then keeps its own rate.
-double syncedRate(SDL_Window* window, SDL_Renderer* renderer) {
+// How presents are paced: by the display at its refresh rate (FramePacer::kRateUnknown when
+// it does not tell), or, `synced` 0, by the loop itself at `own` presents a second.
+struct Pacing {
+    double synced;
+    double own;
+};
+
+Pacing pacing(SDL_Window* window, SDL_Renderer* renderer) {
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
-        return 0.0;
+        return {0.0, FramePacer::kUnsyncedRate};
     }
     SDL_DisplayMode mode;
-    if (SDL_GetWindowDisplayMode(window, &mode) != 0 || mode.refresh_rate <= 0) {
-        return FramePacer::kRateUnknown;
-    }
-    return mode.refresh_rate;
+    const double refresh = SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0
+                               ? mode.refresh_rate
+                               : 0.0;
+    // A GL driver that cannot wait for the display (Mesa's software rasteriser) leaves the swap
+    // interval at 0, and SDL then sleeps in each present until a refresh's worth of whole
+    // milliseconds has passed: 62.5 presents a second for 60 Hz, which meets no display and
+    // draws one present in sixteen between two game frames for nothing. The loop keeps the
+    // display's rate on a grid of its own instead (60 when it does not tell).
+    const bool gl = info.name && (std::strcmp(info.name, "opengl") == 0 ||
+                                  std::strcmp(info.name, "opengles2") == 0);
+    if (gl && SDL_GL_GetSwapInterval() == 0) return {0.0, refresh > 0.0 ? refresh : 60.0};
+    return {refresh > 0.0 ? refresh : FramePacer::kRateUnknown, 0.0};
 }
 
 // The processor time of the whole process so far (every thread: a software renderer draws on
@@ -132,7 +146,8 @@ int runWindowed(const Options& options) {
         engine.poses().setRemembering(true);
         const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
         auto seconds = [freq] { return static_cast<double>(SDL_GetPerformanceCounter()) / freq; };
-        const double synced = syncedRate(window, renderer);
+        const Pacing paced = pacing(window, renderer);
+        const double synced = paced.synced;
         const std::string most = std::to_string(static_cast<int>(FramePacer::kUnsyncedRate));
         if (synced > 0.0) {
             engine::Log::info("presents paced by the display at " +
@@ -140,9 +155,10 @@ int runWindowed(const Options& options) {
         } else if (synced < 0.0) {
             engine::Log::info("presents paced by the display, at most " + most + " a second");
         } else {
-            engine::Log::info("presents paced at " + most + " a second");
+            engine::Log::info("presents paced at " + std::to_string(static_cast<int>(paced.own)) +
+                              " a second");
         }
-        FramePacer pacer(seconds(), synced);
+        FramePacer pacer(seconds(), synced, paced.own);
         float shownAlpha = 1.f;  // the fraction last drawn
         bool redraw = true;
         long frame = 0, presented = 0, between = 0, dropped = 0;

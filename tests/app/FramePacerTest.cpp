@@ -119,6 +119,7 @@ struct Display {
     double phase;      // its first refresh after the start, in refreshes
     double lateWakes;  // the loop's timers wake up to this much late (seconds)
     double drawing = 0.0;  // a present that draws in software, keeping the processor busy
+    double own = app::FramePacer::kUnsyncedRate;  // the loop's own grid, unsynced
 };
 
 struct Presents {
@@ -130,7 +131,7 @@ struct Presents {
 };
 
 Presents run(const Display& d, double seconds, bool moving = true) {
-    app::FramePacer pacer(0.0, d.reported);
+    app::FramePacer pacer(0.0, d.reported, d.own);
     Presents out;
     double t = 0.0, shownX = -1e9;
     float shownAlpha = 1.f;
@@ -197,6 +198,7 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
          60.0 / 144},
         {"unsynced", {0, 0, 0.0, 0.0}, 0.5},
         {"unsynced, timers up to 2 ms late", {0, 0, 0.0, 0.002}, 0.5},
+        {"unsynced, on a grid of 60 a second", {0, 0, 0.0, 0.001, 0.0, 60.0}, 1.0},
     };
     for (const auto& c : cases) {
         const Presents p = run(c.d, 10.0);
@@ -219,8 +221,14 @@ TEST(FramePacerTest, MotionAdvancesEvenlyAtEveryDisplaysRate) {
 }
 
 TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
-    for (double phase : {0.0, 0.37, 0.9}) {
-        const Presents p = run({60, 60, phase, 0.0}, 5.0);
+    // The loop's own grid at 60 a second does so too (SDL pacing a driver that cannot wait for
+    // the display would present 62.5 times a second), its timers a millisecond late, or most of
+    // a frame late on a busy machine.
+    for (const Display& d :
+         {Display{60, 60, 0.0, 0.0}, Display{60, 60, 0.37, 0.0}, Display{60, 60, 0.9, 0.0},
+          Display{0, 0, 0.0, 0.001, 0.0, 60.0}, Display{0, 0, 0.0, 0.014, 0.0, 60.0}}) {
+        const double phase = d.reported > 0.0 ? d.phase : -1.0;
+        const Presents p = run(d, 5.0);
         size_t whole = 0;
         for (size_t i = 0; i < p.x.size(); ++i) {
             if (p.time[i] < 0.5) continue;
@@ -236,6 +244,23 @@ TEST(FramePacerTest, ASixtyHertzDisplayShowsEachGameFrameOnceWhole) {
         if (p.time[i] < 0.5) continue;
         EXPECT_EQ(p.alpha[i], (p.frames[i] == 1 ? 0.5f : 1.f)) << "present " << i;
     }
+}
+
+TEST(FramePacerTest, OnItsOwnGridABusyMomentLetsASlotGoRatherThanRunTwoFrames) {
+    // Wake-ups up to one and a half frames late miss a slot now and then: that present runs one
+    // frame, as every other, and no frame is run unseen. A long stall still catches up.
+    const Presents p = run({0, 0, 0.0, 0.025, 0.0, 60.0}, 5.0);
+    long run = 0;
+    for (size_t i = 0; i < p.x.size(); ++i) {
+        EXPECT_EQ(p.frames[i], 1) << "present " << i << " at " << p.time[i] << " s";
+        run += p.frames[i];
+    }
+    EXPECT_LT(run, 5 * 60 - 10);  // the slots let go
+    EXPECT_GT(run, 5 * 60 / 2);
+
+    app::FramePacer pacer(0.0, 0.0, 60.0);
+    ASSERT_EQ(pacer.framesDue(pacer.presentTime(0.0), 60), 1);
+    EXPECT_EQ(pacer.framesDue(pacer.presentTime(0.1), 60), app::FramePacer::kMaxCatchUp);
 }
 
 TEST(FramePacerTest, SlowSoftwarePresentsAreNotTakenForTheDisplayPacingThem) {

@@ -250,13 +250,13 @@ TEST(FramePacerTest, OnItsOwnGridABusyMomentLetsASlotGoRatherThanRunTwoFrames) {
     // Wake-ups up to one and a half frames late miss a slot now and then: that present runs one
     // frame, as every other, and no frame is run unseen. A long stall still catches up.
     const Presents p = run({0, 0, 0.0, 0.025, 0.0, 60.0}, 5.0);
-    long run = 0;
+    long frames = 0;
     for (size_t i = 0; i < p.x.size(); ++i) {
         EXPECT_EQ(p.frames[i], 1) << "present " << i << " at " << p.time[i] << " s";
-        run += p.frames[i];
+        frames += p.frames[i];
     }
-    EXPECT_LT(run, 5 * 60 - 10);  // the slots let go
-    EXPECT_GT(run, 5 * 60 / 2);
+    EXPECT_LT(frames, 5 * 60 - 10);  // the slots let go
+    EXPECT_GT(frames, 5 * 60 / 2);
 
     app::FramePacer pacer(0.0, 0.0, 60.0);
     ASSERT_EQ(pacer.framesDue(pacer.presentTime(0.0), 60), 1);

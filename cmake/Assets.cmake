@@ -48,4 +48,8 @@ add_custom_command(OUTPUT ${FONT_OUTPUT}
   COMMAND ${CMAKE_COMMAND} -E copy ${FONT_SOURCE} ${FONT_OUTPUT}
   DEPENDS ${FONT_SOURCE} VERBATIM)
 
-add_custom_target(assets ALL DEPENDS ${PICTURE_OUTPUTS} ${FONT_OUTPUT})
+add_custom_target(pictures DEPENDS ${PICTURE_OUTPUTS} ${FONT_OUTPUT})
+# Everything the game reads at run time. Pictures and sounds are targets of their own, so that
+# they are made side by side rather than one after the other.
+add_custom_target(assets ALL)
+add_dependencies(assets pictures)

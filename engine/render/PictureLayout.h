@@ -3,7 +3,7 @@
 // curtain need not be stored long: its picture keeps the ends and a short middle that is
 // stretched; a star field need not be stored whole: a small picture is repeated over it.
 
-#include <SDL.h>
+#include <SDL_rect.h>
 
 #include <vector>
 

@@ -1,10 +1,18 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [build-dir] [extra cmake options...]
+# Usage: scripts/setup.sh [--play] [build-dir] [extra cmake options...]
+# --play builds only the game and its assets (not the tests and benchmarks), showing one
+# progress line instead of the build's output (kept in build-dir/build.log).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-packages=(build-essential cmake pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+play=0
+if [ "${1:-}" = "--play" ]; then
+  play=1
+  shift
+fi
+
+packages=(build-essential cmake ccache pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
           libbox2d-dev libopenal-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev librsvg2-bin webp fonts-quicksand xvfb xdotool x11-utils python3 clang
           libclang-rt-14-dev help2man desktop-file-utils appstream lintian libegl-mesa0
@@ -25,4 +33,27 @@ build="${1:-build}"
 shift || true
 jobs="$(nproc 2>/dev/null || echo 2)"
 cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" > /dev/null
-cmake --build "$build" -j "$jobs"
+if [ "$play" -eq 0 ]; then
+  cmake --build "$build" -j "$jobs"
+  exit 0
+fi
+log="$build/build.log"
+# Make prints "[ 42%] ..." as it goes: the latest of those stands on one line.
+progress() {
+  local line
+  while IFS= read -r line; do
+    if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]]; then
+      printf '\rBuilding Glow Crater: %3s %%' "${BASH_REMATCH[1]}"
+    fi
+  done
+  printf '\r%30s\r' ''
+}
+set +e
+cmake --build "$build" -j "$jobs" --target glowcrater 2>&1 | tee "$log" | progress >&2
+status=${PIPESTATUS[0]}
+set -e
+if [ "$status" -ne 0 ]; then
+  tail -n 40 "$log" >&2
+  echo "The build failed; its whole output is in $log" >&2
+  exit "$status"
+fi

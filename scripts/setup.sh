@@ -38,18 +38,19 @@ if [ "$play" -eq 0 ]; then
   exit 0
 fi
 log="$build/build.log"
-# Make prints "[ 42%] ..." as it goes: the latest of those stands on one line.
+# Make prints "[ 42%] ..." as it goes: on a terminal the latest of those stands on one line.
 progress() {
-  local line
+  local line shown=""
   while IFS= read -r line; do
-    if [[ "$line" =~ ^\[\ *([0-9]+)%\] ]]; then
-      printf '\rBuilding Glow Crater: %3s %%' "${BASH_REMATCH[1]}"
+    if [ -t 2 ] && [[ "$line" =~ ^\[\ *([0-9]+)%\] ]] && [ "${BASH_REMATCH[1]}" != "$shown" ]; then
+      shown="${BASH_REMATCH[1]}"
+      printf '\rBuilding Glow Crater: %3s %%' "$shown" >&2
     fi
   done
-  printf '\r%30s\r' ''
+  [ -z "$shown" ] || printf '\r%30s\r' '' >&2
 }
 set +e
-cmake --build "$build" -j "$jobs" --target glowcrater 2>&1 | tee "$log" | progress >&2
+cmake --build "$build" -j "$jobs" --target glowcrater 2>&1 | tee "$log" | progress
 status=${PIPESTATUS[0]}
 set -e
 if [ "$status" -ne 0 ]; then

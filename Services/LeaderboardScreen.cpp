@@ -127,14 +127,9 @@ void LeaderboardScreen::layout() {
 
 void LeaderboardScreen::close() {
     gameObject().setActive(false);
-    // The game gets the input back from the next frame: the tap or back key that closed the
-    // board is not also the game's.
-    engine::WeakRef<LeaderboardScreen> self(this);
-    engine().post([self] {
-        if (LeaderboardScreen* s = self.get(); s && !s->shown()) {
-            s->engine().input().release(s->gameObject());
-        }
-    });
+    // The input stays the board's for the rest of this frame: the tap or back key that closed
+    // it is not also the game's.
+    engine().input().release(gameObject());
 }
 
 void LeaderboardScreen::onUpdate() {

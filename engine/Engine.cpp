@@ -145,7 +145,8 @@ Button* Engine::buttonAt(Vec2 pixels) {
     const GameObject* holder = input_.holder();
     auto buttons = shownButtons(*this);
     for (auto it = buttons.rbegin(); it != buttons.rend(); ++it) {
-        if (holder && !under((*it)->gameObject(), holder)) continue;
+        // In a frame a layer held, only its own buttons take presses, also after it let go.
+        if (input_.withheld() && !(holder && under((*it)->gameObject(), holder))) continue;
         if ((*it)->contains(world)) return *it;
     }
     return nullptr;

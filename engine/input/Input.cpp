@@ -44,6 +44,13 @@ void Input::applyTouch(const RawInput& e) {
     }
 }
 
+void Input::collectLifts() {
+    lifts_.clear();
+    for (const Touch& t : touches_) {
+        if (t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled) lifts_.push_back(t);
+    }
+}
+
 void Input::applyStick(int id, float value) {
     const auto it = sticks_.find(id);
     const float was = it == sticks_.end() ? 0.f : it->second;
@@ -69,6 +76,7 @@ void Input::beginFrame() {
     std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
     stickTravel_ = 0.f;
     stickLeftRest_ = false;
+    withheld_ = holder_ != nullptr;
 
     // A finger that goes down and up between two frames is seen down in this frame and up in
     // the next, so that behaviours reading the touch list see its Began; the events from its
@@ -140,6 +148,7 @@ void Input::beginFrame() {
         }
         touches_.push_back(t);
     }
+    collectLifts();
 }
 
 void Input::cancelAll() {
@@ -151,6 +160,7 @@ void Input::cancelAll() {
     for (auto& t : touches_) {
         if (t.phase != TouchPhase::Ended) t.phase = TouchPhase::Canceled;
     }
+    collectLifts();
     mouseHeld_ = false;
 }
 

@@ -64,14 +64,16 @@ public:
     // Turns the queued events into this frame's touches, mouse state and back key.
     void beginFrame();
 
-    // Everything below reads as "nothing" while a holder has the input (see hold()).
-    const std::vector<Touch>& touches() const { return holder_ ? none_ : touches_; }
+    // Everything below reads as "nothing" in a frame a holder has the input (see hold()), but
+    // for the lifts: a finger lifted over a layer is lifted for everyone, or whoever followed it
+    // would keep it down for ever.
+    const std::vector<Touch>& touches() const { return withheld_ ? lifts_ : touches_; }
     int touchCount() const { return static_cast<int>(touches().size()); }
     const Touch& touch(int i) const { return touches().at(static_cast<size_t>(i)); }
 
-    bool mouseButton() const { return !holder_ && mouseHeld_; }
-    bool mouseButtonDown() const { return !holder_ && mouseDown_; }
-    bool mouseButtonUp() const { return !holder_ && mouseUp_; }
+    bool mouseButton() const { return !withheld_ && mouseHeld_; }
+    bool mouseButtonDown() const { return !withheld_ && mouseDown_; }
+    bool mouseButtonUp() const { return mouseUp_; }
     Vec2 mousePosition() const { return mousePos_; }
 
     // Ends every finger still held, as if the system had cancelled each one: this frame's
@@ -80,26 +82,33 @@ public:
     void cancelAll();
 
     // Escape on desktop, the back key on Android.
-    bool backPressed() const { return !holder_ && back_; }
+    bool backPressed() const { return !withheld_ && back_; }
 
     // Presses of a key in this frame's events.
-    int keyPresses(Key key) const { return holder_ ? 0 : keyPresses_[static_cast<int>(key)]; }
+    int keyPresses(Key key) const { return withheld_ ? 0 : keyPresses_[static_cast<int>(key)]; }
     // The controllers' horizontal sticks: how far they moved in this frame's events (summed),
     // whether one left its rest, and whether any is off its rest now.
-    float stickTravel() const { return holder_ ? 0.f : stickTravel_; }
-    bool stickLeftRest() const { return !holder_ && stickLeftRest_; }
-    bool stickOffRest() const { return !holder_ && !sticks_.empty(); }
+    float stickTravel() const { return withheld_ ? 0.f : stickTravel_; }
+    bool stickLeftRest() const { return !withheld_ && stickLeftRest_; }
+    bool stickOffRest() const { return !withheld_ && !sticks_.empty(); }
 
     // A full-screen layer drawn above the game (an ad, a service's own screen) holds the input
     // while it is shown, as such screens do on a phone: the touches, the mouse and the back key
     // then reach nobody else, and only the buttons under the holder's object click. Takes
-    // effect at once, also for the rest of the current frame. A second holder replaces the
+    // effect at once, also for the rest of the current frame. A release gives the input back
+    // from the next frame: what came in a frame a layer held was that layer's, so the back key
+    // that closes it is spent, whichever behaviour reads first. A second holder replaces the
     // first; release() by anyone but the holder changes nothing.
-    void hold(const GameObject& holder) { holder_ = &holder; }
+    void hold(const GameObject& holder) {
+        holder_ = &holder;
+        withheld_ = true;
+    }
     void release(const GameObject& holder) {
         if (holder_ == &holder) holder_ = nullptr;
     }
     const GameObject* holder() const { return holder_; }
+    // Whether this frame's input is kept from everyone but the holder (if it is still there).
+    bool withheld() const { return withheld_; }
     // What the holder itself reads.
     const std::vector<Touch>& heldTouches() const { return touches_; }
     bool heldBackPressed() const { return back_; }
@@ -118,6 +127,7 @@ private:
         bool canceled;
     };
     Finger* find(int id);
+    void collectLifts();
     void applyTouch(const RawInput& e);
     void applyStick(int id, float value);
 
@@ -133,7 +143,8 @@ private:
     float stickTravel_ = 0.f;
     bool stickLeftRest_ = false;
     const GameObject* holder_ = nullptr;
-    std::vector<Touch> none_;
+    bool withheld_ = false;
+    std::vector<Touch> lifts_;  // this frame's touches that ended or were cancelled
 };
 
 }  // namespace engine

@@ -1,6 +1,7 @@
 // The leaderboard through the real program: a run that sets the best score sends it at game
 // over, the best-score badge opens the board with it, the back key closes the board without
-// quitting, a relaunch shows the same board; offline, nothing is sent.
+// quitting, a finger lifted over the board is lifted for the game too, a relaunch shows the same
+// board; offline, nothing is sent.
 
 #include <gtest/gtest.h>
 
@@ -80,6 +81,36 @@ TEST(LeaderboardTest, ANewBestGoesToTheBoardTheBadgeShowsItAndARelaunchToo) {
     EXPECT_EQ(text(again, "GamesServiceLeaderboard/Panel/Row0/Score"), std::to_string(best));
     EXPECT_EQ(text(again, "GamesServiceLeaderboard/Panel/Row1/Score"), "-") << "a free place";
     EXPECT_EQ(variables(again)["bestScore"], best);
+}
+
+TEST(LeaderboardTest, AFingerLiftedOverTheBoardIsGoneOnceItClosesAndTheNextOnePlays) {
+    Driver d;
+    acceptPolicy(d);
+    auto touch = [](long frame, const char* phase, int id, int x, int y) {
+        return json{{"frame", frame}, {"touch", phase}, {"id", id}, {"x", x}, {"y", y}};
+    };
+    // Finger 0 rests above the plank while the board opens, and lifts over it.
+    std::vector<json> script = {touch(90, "down", 0, 540, 1500),
+                                {{"frame", 100}, {"tap", "GameControler.ClickButtonLeaderboard"}},
+                                touch(115, "up", 0, 540, 1500),
+                                {{"frame", 120}, {"dump", "shown.json"}},
+                                {{"frame", 130}, {"key", "back"}},
+                                {{"frame", 160}, {"dump", "closed.json"}},
+                                touch(200, "down", 1, 540, 120)};
+    // Half an inch to the left at the fallback 160 dpi asks for 30 degrees.
+    for (int i = 1; i <= 4; ++i) script.push_back(touch(200 + i, "move", 1, 540 - 20 * i, 120));
+    script.push_back({{"frame", 206}, {"dump", "steered.json"}});
+    const RunResult r = d.run(script, {"--frames", "210"});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    EXPECT_TRUE(object(d.dump("shown.json"), "GamesServiceLeaderboard")["active"]);
+    const json closed = d.dump("closed.json");
+    EXPECT_FALSE(object(closed, "GamesServiceLeaderboard")["active"]);
+    EXPECT_EQ(fields(closed, "ControlButtons", "ControlButtonsScript")["fingerId"], json::array());
+    const json steered = d.dump("steered.json");
+    EXPECT_TRUE(fields(steered, "GameControler", "GameControler")["gameStarted"]);
+    EXPECT_NEAR(fields(steered, "Plateforme", "PlateformeScript")["rotation"].get<float>(), 30.f,
+                1e-3f);
 }
 
 TEST(LeaderboardTest, OfflineNothingIsSentAndTheBoardSaysSo) {

@@ -1,5 +1,6 @@
 // The alien unlock through the headless driver with the local house ads: three free unlocks,
-// then an ad watched to the end, an ad closed early, no fill and a failed show.
+// then an ad watched to the end, an ad closed early, the back key on the ad, no fill and a
+// failed show.
 
 #include <gtest/gtest.h>
 
@@ -117,6 +118,35 @@ TEST(UnlockFlowTest, ClosedEarlyItUnlocksNothingTheNextTapClearsTheMarkTheOneAft
     const json again = d.dump("again.json");
     EXPECT_TRUE(shown(again, "HouseAd"));
     EXPECT_EQ(unlockedIn(again), 4);
+}
+
+TEST(UnlockFlowTest, TheBackKeyThatClosesTheAdStaysInTheMenu) {
+    struct Case {
+        const char* name;
+        long backAfter;  // frames after the ad opened: the reward comes at 300
+        int unlocked;
+        bool reveal;
+    };
+    for (Case c : {Case{"after the reward", 320, 5, true}, Case{"before it", 60, 4, false}}) {
+        SCOPED_TRACE(c.name);
+        Driver d;
+        seedSave(d, 4);
+        const long back = kReady + c.backAfter;
+        const RunResult r = d.run({tap(kReady, "GestionCartesScript.ClickUnlock"),
+                                   {{"frame", back}, {"key", "back"}},
+                                   dumpAt(back + 3, "closed.json"),
+                                   dumpAt(back + 150, "later.json")},
+                                  {"--scene", "MenuScene"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        const json closed = d.dump("closed.json");
+        EXPECT_FALSE(shown(closed, "HouseAd"));
+        EXPECT_EQ(unlockedIn(closed), c.unlocked);
+        EXPECT_EQ(grid(closed)["unlockAnim"], c.reveal);
+        const json later = d.dump("later.json");
+        ASSERT_EQ(later["scene"], "MenuScene");
+        EXPECT_EQ(fields(later, "MenuControler", "MenuControler")["ready"], true);
+        EXPECT_EQ(unlockedIn(later), c.unlocked);
+    }
 }
 
 TEST(UnlockFlowTest, WithoutAnAdTheNoConnectionMessageShowsAndATapDismissesIt) {

@@ -265,6 +265,92 @@ TEST_F(ButtonTest, AHolderTakesEveryTouchKeyAndClickUntilItLetsGo) {
     EXPECT_EQ(highClicks, 1);
 }
 
+// A full-screen layer that closes on the back key it holds, and what lies under it.
+class ClosingLayer : public engine::Behaviour {
+public:
+    explicit ClosingLayer(int order) : order_(order) {}
+    const char* typeName() const override { return "ClosingLayer"; }
+    int executionOrder() const override { return order_; }
+    void onUpdate() override {
+        if (engine().input().holder() == &gameObject() && engine().input().heldBackPressed()) {
+            engine().input().release(gameObject());
+        }
+    }
+
+private:
+    int order_;
+};
+class Under : public engine::Behaviour {
+public:
+    const char* typeName() const override { return "Under"; }
+    void onUpdate() override {
+        const engine::Input& in = engine().input();
+        backs += in.backPressed() ? 1 : 0;
+        keys += in.keyPresses(engine::Key::Confirm);
+        touches += in.touchCount();
+    }
+    int backs = 0, keys = 0, touches = 0;
+};
+
+TEST_F(ButtonTest, WhatALayerHeldInAFrameIsSpentWhicheverBehaviourReadsFirst) {
+    for (int layerOrder : {-10, 10}) {
+        SCOPED_TRACE(layerOrder);
+        auto& under = e.scenes().current()->createObject("under").addComponent<Under>();
+        engine::GameObject& layer = e.scenes().current()->createObject("layer");
+        layer.addComponent<ClosingLayer>(layerOrder);
+        e.input().hold(layer);
+        e.input().push({RawKind::Back, 0, {}});
+        e.input().push({RawKind::KeyPress, 0, {}, engine::Key::Confirm});
+        e.input().push({RawKind::TouchDown, 2, px(6.f, 0.f)});
+        e.frame(1.f / 60.f);
+        EXPECT_EQ(e.input().holder(), nullptr);  // closed by the back key
+        EXPECT_EQ(under.backs + under.keys + under.touches, 0);
+        // The finger put down on the layer clicks nothing under it once lifted.
+        e.input().push({RawKind::TouchUp, 2, px(6.f, 0.f)});
+        e.frame(1.f / 60.f);
+        EXPECT_EQ(highClicks, 0);
+        // From the next frame on everything reaches it again.
+        e.input().push({RawKind::Back, 0, {}});
+        e.frame(1.f / 60.f);
+        EXPECT_EQ(under.backs, 1);
+        tap(px(6.f, 0.f), px(6.f, 0.f));
+        EXPECT_EQ(highClicks, 1);
+        highClicks = 0;
+        under.gameObject().destroy();
+        layer.destroy();
+        e.frame(1.f / 60.f);
+    }
+}
+
+TEST_F(ButtonTest, AFingerLiftedOrCancelledOverALayerIsLiftedForEveryone) {
+    engine::GameObject& layer = e.scenes().current()->createObject("layer");
+    e.input().push({RawKind::TouchDown, 1, px(-20.f, 0.f)});
+    e.input().push({RawKind::TouchDown, 2, px(-20.f, 5.f)});
+    e.frame(1.f / 60.f);
+    e.input().hold(layer);
+    e.input().push({RawKind::TouchMove, 1, px(-22.f, 0.f)});
+    e.input().push({RawKind::TouchDown, 3, px(0.f, 0.f)});  // begun on the layer: its own
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(e.input().touchCount(), 0);
+    EXPECT_EQ(e.input().heldTouches().size(), 3u);
+
+    e.input().push({RawKind::TouchUp, 1, px(-22.f, 0.f)});
+    e.input().push({RawKind::TouchUp, 3, px(0.f, 0.f)});
+    e.frame(1.f / 60.f);
+    ASSERT_EQ(e.input().touchCount(), 2);
+    EXPECT_EQ(e.input().touch(0).fingerId, 1);
+    EXPECT_EQ(e.input().touch(0).phase, TouchPhase::Ended);
+    EXPECT_FLOAT_EQ(e.input().touch(0).position.x, px(-22.f, 0.f).x);
+    EXPECT_EQ(e.input().touch(1).fingerId, 3);
+    EXPECT_FALSE(e.input().mouseButton());
+
+    e.input().cancelAll();  // a pause over the layer: the finger still down goes too
+    ASSERT_EQ(e.input().touchCount(), 3);
+    EXPECT_EQ(e.input().touch(1).fingerId, 2);
+    EXPECT_EQ(e.input().touch(1).phase, TouchPhase::Canceled);
+    EXPECT_EQ(e.input().touch(2).phase, TouchPhase::Ended);
+}
+
 TEST(EnginePostTest, PostedWorkRunsBeforeTheNextFrameInOrder) {
     engine::EngineConfig c;
     c.audio = "none";

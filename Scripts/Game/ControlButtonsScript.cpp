@@ -29,10 +29,18 @@ void ControlButtonsScript::onStart() {
 
 void ControlButtonsScript::onUpdate() {
     GameControler* gc = GameControler::instance;
-    if (gc && gc->IsGameOver()) return;
+    const std::vector<engine::Touch>& touches = engine().input().touches();
+    if (gc && gc->IsGameOver()) {
+        // Nothing steers any more, but a lift still ends its finger.
+        for (const engine::Touch& t : touches) {
+            if (t.phase == engine::TouchPhase::Ended || t.phase == engine::TouchPhase::Canceled) {
+                fingerUp(t.fingerId);
+            }
+        }
+        return;
+    }
 
     readKeysAndStick();
-    const std::vector<engine::Touch>& touches = engine().input().touches();
     if (touches.empty()) {
         peutControler = false;
         return;

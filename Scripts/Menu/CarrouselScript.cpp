@@ -64,8 +64,18 @@ bool CarrouselScript::takesInput() const {
 }
 
 void CarrouselScript::onUpdate() {
-    if (takesInput() && cam && baseCarrousel) {
-        for (const engine::Touch& t : engine().input().touches()) readTouch(t);
+    if (cam && baseCarrousel) {
+        const bool takes = takesInput();
+        for (const engine::Touch& t : engine().input().touches()) {
+            if (takes) {
+                readTouch(t);
+            } else if (t.phase == engine::TouchPhase::Ended ||
+                       t.phase == engine::TouchPhase::Canceled) {
+                // A finger lifted while the strip takes no input (the menu on its way out) is
+                // gone all the same, and flicks nothing.
+                if (dropFinger(t.fingerId)) controlEnCours = false;
+            }
+        }
     }
     if (!controlEnCours) Recale();
     if (quellePageDots != quellePageActive) pageChanged();
@@ -108,19 +118,22 @@ void CarrouselScript::readTouch(const engine::Touch& t) {
             return;
         }
         case engine::TouchPhase::Ended:
-        case engine::TouchPhase::Canceled: {
-            for (size_t k = fingerId.size(); k-- > 0;) {
-                if (fingerId[k] != t.fingerId) continue;
-                fingerId.erase(fingerId.begin() + static_cast<long>(k));
-                oldPosX.erase(oldPosX.begin() + static_cast<long>(k));
-                newPosX.erase(newPosX.begin() + static_cast<long>(k));
-            }
-            if (fingerId.empty() && controlEnCours) release();
+        case engine::TouchPhase::Canceled:
+            if (dropFinger(t.fingerId) && controlEnCours) release();
             return;
-        }
         case engine::TouchPhase::Stationary:
             return;
     }
+}
+
+bool CarrouselScript::dropFinger(int id) {
+    for (size_t k = fingerId.size(); k-- > 0;) {
+        if (fingerId[k] != id) continue;
+        fingerId.erase(fingerId.begin() + static_cast<long>(k));
+        oldPosX.erase(oldPosX.begin() + static_cast<long>(k));
+        newPosX.erase(newPosX.begin() + static_cast<long>(k));
+    }
+    return fingerId.empty();
 }
 
 void CarrouselScript::GestionMouvement(float ecart) {

@@ -44,6 +44,8 @@ public:
 private:
     bool takesInput() const;
     void readTouch(const engine::Touch& t);
+    // Forgets a lifted finger; returns whether none is left.
+    bool dropFinger(int id);
     void GestionMouvement(float ecart);
     void CheckChangementDePage();
     void release();

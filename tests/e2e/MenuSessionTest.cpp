@@ -1,7 +1,7 @@
 // The menu through the real program: from the start screen's characters button to the menu on
 // the selected alien's page, a swipe with a finger and one with the mouse, a tap on an unlocked
 // card, and the quit button back to the play scene, which shows the alien picked; a relaunch
-// keeps it.
+// keeps it. A finger lifted from the strip as the menu leaves is let go.
 
 #include <gtest/gtest.h>
 
@@ -102,6 +102,33 @@ TEST(MenuSessionTest, PickAnAlienInTheMenuAndPlayWithIt) {
     const json relaunch = d.dump("relaunch.json");
     EXPECT_EQ(state(relaunch)["quelAlien"], 29);
     EXPECT_EQ(bodySprite(relaunch), "Alien5");
+}
+
+TEST(MenuSessionTest, AFingerLiftedFromTheCarouselAsTheMenuLeavesIsGoneAndFlicksNothing) {
+    Driver d;
+    std::filesystem::create_directories(d.dataDir() + "/data");
+    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
+        << R"({"privacyPolicyAccepted": true})";
+    std::vector<json> script = {{{"frame", 80}, {"tap", "GameControler.ClickButtonCharacters"}},
+                                {{"frame", 200}, {"dump", "menu.json"}}};
+    // Finger 0 drags the strip fast to the left, the quit button is tapped, and it lifts.
+    auto at = [&](int f, const char* phase, float x) {
+        script.push_back({{"frame", f}, {"touch", phase}, {"id", 0}, {"x", px(x)}, {"y", py(6.f)}});
+    };
+    at(210, "down", 0.f);
+    at(211, "move", -10.f);
+    script.push_back({{"frame", 212}, {"tap", "MenuControler.ClickQuit"}});
+    at(216, "up", -10.f);
+    script.push_back({{"frame", 220}, {"dump", "leaving.json"}});
+    const RunResult r = d.run(script, {"--screen", "1080x2160"});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const json leaving = d.dump("leaving.json");
+    ASSERT_EQ(leaving["scene"], "MenuScene");
+    EXPECT_EQ(fields(leaving, "MenuControler", "MenuControler")["ready"], false);
+    EXPECT_EQ(carousel(leaving)["fingerId"], json::array());
+    EXPECT_EQ(carousel(leaving)["quellePageActive"],
+              carousel(d.dump("menu.json"))["quellePageActive"]);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // Steering the platform through the real program: a finger (or the mouse) on the band below the
 // plank starts the run, half an inch of travel to the left asks for 30 degrees, a second half
 // inch stops at 45, the alien slides to the low end and rests there without a tremble, until
-// the floors' fire reaches it.
+// the floors' fire reaches it; the finger lifted after the game over is let go.
 
 #include <gtest/gtest.h>
 
@@ -95,6 +95,32 @@ TEST(PlatformSteeringTest, HalfAnInchLeftTiltsThirtyThenFortyFiveAndTheAlienRest
             }
         }
     }
+}
+
+TEST(PlatformSteeringTest, AFingerHeldIntoTheGameOverAndLiftedThereIsGone) {
+    Driver d;
+    std::filesystem::create_directories(d.dataDir() + "/data");
+    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
+        << R"({"privacyPolicyAccepted": true})";
+    auto touch = [](int frame, const char* phase, int x) {
+        return json{{"frame", frame}, {"touch", phase}, {"id", 0}, {"x", x}, {"y", kDownY}};
+    };
+    // The first test's run: tilted to the left end until the fire there ends it.
+    std::vector<json> script = {touch(90, "down", kDownX)};
+    for (int i = 1; i <= 4; ++i) script.push_back(touch(90 + i, "move", kDownX - 20 * i));
+    for (int i = 1; i <= 2; ++i) script.push_back(touch(96 + i, "move", kDownX - 80 - 40 * i));
+    script.push_back({{"frame", 600}, {"dump", "over.json"}});
+    script.push_back(touch(600, "up", kDownX - 160));
+    script.push_back({{"frame", 603}, {"dump", "lifted.json"}});
+    const RunResult r =
+        d.run(script, {"--screen", "1080x1920", "--dpi", "160", "--seed", "7", "--frames", "603"});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const json over = d.dump("over.json");
+    ASSERT_TRUE(fields(over, "GameControler", "GameControler")["gameOver"]);
+    EXPECT_EQ(fields(over, "ControlButtons", "ControlButtonsScript")["fingerId"], json::array({0}));
+    EXPECT_EQ(fields(d.dump("lifted.json"), "ControlButtons", "ControlButtonsScript")["fingerId"],
+              json::array());
 }
 
 }  // namespace

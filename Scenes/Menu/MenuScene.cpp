@@ -56,8 +56,9 @@ void buildMenuScene(engine::Scene& scene, const services::PlatformServices& serv
     // Carries the rewarded ads once the card grid switches it on, a quarter second in.
     engine::GameObject& ads = object(scene, nullptr, "AdsHolder");
     ads.setActive(false);
-    ads.addComponent<AdsScript>().adService = services.ads;
-    refs.cartes->adsHolder = &ads;
+    AdsScript& adsScript = ads.addComponent<AdsScript>();
+    adsScript.adService = services.ads;
+    refs.cartes->adsHolder = &adsScript;
 
     engine::GameObject& overlay = buildCurtainOverlay(scene, "CanvasTransitionMenu");
     controler.canvasTransitionMenuScript = &overlay.addComponent<CanvasTransitionMenuScript>();

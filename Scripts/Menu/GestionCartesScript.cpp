@@ -1,5 +1,6 @@
 #include "Scripts/Menu/GestionCartesScript.h"
 
+#include "Scripts/General/AdsScript.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/ObjectPooler.h"
 #include "Scripts/General/SoundsScript.h"
@@ -199,7 +200,7 @@ void GestionCartesScript::onUpdate() {
     const float h = Variables::instance ? Variables::instance->GetGameHeight() : 126.f;
     if (engine().time().timeSinceLevelLoad > 0.25f && !adsLaunched) {
         adsLaunched = true;
-        if (adsHolder) adsHolder->setActive(true);
+        if (AdsScript* ads = adsHolder.get()) ads->gameObject().setActive(true);
     }
     gereAdOutcome();
     blinkMarker(dt);
@@ -277,7 +278,7 @@ void GestionCartesScript::describe(engine::Fields& f) const {
     f.add("imageButtonUnlockA", imageButtonUnlockA);
     f.add("imageButtonUnlockB", imageButtonUnlockB);
     f.add("goMessage", goMessage);
-    f.add("adsHolder", adsHolder);
+    f.add("adsHolder", adsHolder.get());
     f.add("adsLaunched", adsLaunched);
     f.add("textCombienFreeAliens", textCombienFreeAliens);
 }

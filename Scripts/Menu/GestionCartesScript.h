@@ -26,6 +26,7 @@ class UIImage;
 class UIText;
 }  // namespace engine
 
+class AdsScript;
 class CarrouselScript;
 
 class GestionCartesScript : public engine::Behaviour {
@@ -69,7 +70,9 @@ public:
     engine::UIImage* imageButtonUnlockA = nullptr;
     engine::UIImage* imageButtonUnlockB = nullptr;
     engine::GameObject* goMessage = nullptr;
-    engine::GameObject* adsHolder = nullptr;  // inactive until the ads start
+    // The rewarded ads' behaviour, its object inactive until the ads start. A copy on a later
+    // visit removes itself as it starts, so it is held weakly.
+    engine::WeakRef<AdsScript> adsHolder;
     engine::UIText* textCombienFreeAliens = nullptr;
 
 private:

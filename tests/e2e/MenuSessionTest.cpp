@@ -1,7 +1,8 @@
 // The menu through the real program: from the start screen's characters button to the menu on
 // the selected alien's page, a swipe with a finger and one with the mouse, a tap on an unlocked
 // card, and the quit button back to the play scene, which shows the alien picked; a relaunch
-// keeps it. A finger lifted from the strip as the menu leaves is let go.
+// keeps it. A finger lifted from the strip as the menu leaves is let go. A second visit shows its
+// ads through the ads object kept from the first.
 
 #include <gtest/gtest.h>
 
@@ -129,6 +130,35 @@ TEST(MenuSessionTest, AFingerLiftedFromTheCarouselAsTheMenuLeavesIsGoneAndFlicks
     EXPECT_EQ(carousel(leaving)["fingerId"], json::array());
     EXPECT_EQ(carousel(leaving)["quellePageActive"],
               carousel(d.dump("menu.json"))["quellePageActive"]);
+}
+
+TEST(MenuSessionTest, ASecondVisitDumpsCleanlyAndTheKeptAdsServeItsGrid) {
+    Driver d;
+    std::vector<bool> locked(96, true);
+    for (int q = 0; q < 4; ++q) locked[static_cast<size_t>(q)] = false;  // the free ones used
+    std::filesystem::create_directories(d.dataDir() + "/data");
+    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
+        << json{{"privacyPolicyAccepted", true}, {"alienLocked", locked}}.dump();
+
+    const RunResult r = d.run({{{"frame", 80}, {"tap", "GameControler.ClickButtonCharacters"}},
+                               {{"frame", 250}, {"tap", "MenuControler.ClickQuit"}},
+                               {{"frame", 420}, {"tap", "GameControler.ClickButtonCharacters"}},
+                               {{"frame", 590}, {"dump", "second.json"}},
+                               {{"frame", 600}, {"tap", "GestionCartesScript.ClickUnlock"}},
+                               {{"frame", 605}, {"dump", "ad.json"}}});
+    ASSERT_EQ(r.status, 0) << r.output;
+
+    const json second = d.dump("second.json");
+    ASSERT_EQ(second["scene"], "MenuScene");
+    // The visit's own ads object removed itself for the one kept from the first visit.
+    EXPECT_TRUE(
+        fields(second, "CanvasCarrousel/Cartes", "GestionCartesScript")["adsHolder"].is_null());
+    int ads = 0;
+    for (const auto& o : second["objects"]) {
+        for (const auto& b : o["behaviours"]) ads += b["type"] == "AdsScript";
+    }
+    EXPECT_EQ(ads, 1);
+    EXPECT_TRUE(object(d.dump("ad.json"), "HouseAd")["active"]);
 }
 
 }  // namespace

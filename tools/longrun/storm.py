@@ -1,9 +1,10 @@
 #!/usr/bin/env python3
 """Input storm: random multi-finger touches (ids 0 to 9, every phase, positions inside, outside,
-negative and huge), mouse presses, back keys, app pauses and taps of real bindings, over every
-scene. After each burst a dump must show no position that is not a number, consistent
-controller flags, and the process alive; a run ends 0, or 1 only for taps on buttons that were
-not shown at that moment.
+negative and huge), mouse presses, back keys, app pauses and taps of real bindings (the
+leaderboard and the ad among them), over every scene. Each burst ends by lifting every finger
+and closing the leaderboard and the ad; a dump then must show no position that is not a number,
+consistent controller flags, no finger still down where no layer is left over the game, and the
+process alive; a run ends 0, or 1 only for taps on buttons that were not shown at that moment.
 
     tools/longrun/storm.py [--frames 1000000] [--burst 2000] [--seed 1]
 """
@@ -21,8 +22,18 @@ SCENES = ["PrivacyScene", "GameScene", "MenuScene", "AlienRoster", "EngineSample
 BINDINGS = ["GameControler.ClickOptionsButton", "GameControler.ClickButtonCharacters",
             "GameControler.EndPause", "OptionsScript.ClickButtonMusic",
             "OptionsScript.ClickButtonSounds", "OptionsScript.ClickButtonQuit",
-            "CanvasGameOverScript.ClickRestart", "GestionCartesScript.ClickCarteAlien(3)"]
+            "CanvasGameOverScript.ClickRestart", "GestionCartesScript.ClickCarteAlien(3)",
+            "GameControler.ClickButtonLeaderboard", "GestionCartesScript.ClickUnlock",
+            "HouseAdScreen.ClickSkip", "HouseAdScreen.ClickClose", "MenuControler.ClickQuit"]
 W, H = 1080, 2160
+FINGERS = range(10)
+# The frames at the end of a burst that lift every finger and close the layers.
+SETTLE = 8
+# A finger of the storm's own, past its random ones and below the taps' (200 up): pressed off
+# the screen, where it reaches no button and no steering zone, it closes the leaderboard.
+CLOSER = 10
+# Behaviours that follow fingers, and the field naming the fingers they hold down.
+FOLLOWERS = {"ControlButtonsScript": "fingerId", "CarrouselScript": "fingerId"}
 
 
 def position(rng):
@@ -36,13 +47,15 @@ def position(rng):
     return rng.choice([-1, 1]) * 1e30, rng.choice([-1, 1]) * 3e38
 
 
-def burst(rng, first, frames):
+def burst(rng, first, frames, backs=True):
+    """Random actions; without backs, a touch takes the back key's share, so that a start
+    screen does not quit the run within a few dozen frames."""
     actions = []
     for f in range(first, first + frames):
         for _ in range(rng.randint(0, 3)):
             x, y = position(rng)
             r = rng.random()
-            if r < 0.75:
+            if r < 0.75 or (not backs and 0.85 <= r < 0.9):
                 phase = rng.choice(["down", "move", "move", "move", "stationary", "up", "cancel"])
                 actions.append({"frame": f, "touch": phase, "id": rng.randint(0, 9), "x": x, "y": y})
             elif r < 0.85:
@@ -56,8 +69,27 @@ def burst(rng, first, frames):
     return actions
 
 
+def settle(frame):
+    """Every finger and the mouse lifted, then the leaderboard and the ad closed."""
+    actions = [{"frame": frame, "touch": "up", "id": i, "x": W / 2, "y": H / 2} for i in FINGERS]
+    actions.append({"frame": frame, "mouse": "up", "x": W / 2, "y": H / 2})
+    actions.append({"frame": frame + 1, "touch": "down", "id": CLOSER, "x": -W, "y": -H})
+    actions.append({"frame": frame + 1, "tap": "HouseAdScreen.ClickSkip"})
+    actions.append({"frame": frame + 2, "touch": "up", "id": CLOSER, "x": -W, "y": -H})
+    actions.append({"frame": frame + 3, "tap": "HouseAdScreen.ClickClose"})
+    return actions  # in frame order, as the count of actions never reached expects
+
+
+def layer_shown(dump):
+    for o in dump.get("objects", []):
+        if o["path"] in ("HouseAd", "GamesServiceLeaderboard") and o["active"]:
+            return True
+    return False
+
+
 def check(dump, where):
     faults = []
+    free = not layer_shown(dump)
 
     def finite(v, what):
         if isinstance(v, list):
@@ -76,6 +108,10 @@ def check(dump, where):
                     faults.append(f"{where}: game over without a started game")
                 if g["gamePaused"] and not g["gameStarted"]:
                     faults.append(f"{where}: paused without a started game")
+            held = FOLLOWERS.get(b["type"])
+            if free and held and b["fields"][held]:
+                faults.append(f"{where}: {o['path']} {b['type']} still holds fingers "
+                              f"{b['fields'][held]} after every finger lifted")
     return faults
 
 
@@ -90,12 +126,19 @@ def main():
     done, runs, faults = 0, 0, []
     while done < a.frames:
         scene = SCENES[runs % len(SCENES)]
+        # Every other round of the scenes goes without the back key, so that the play scene and
+        # the menu live long enough to be checked after their bursts.
+        backs = (runs // len(SCENES)) % 2 == 0
         frames = min(a.run, a.frames - done)
         data = common.data_dir()
         actions = []
         for first in range(1, frames + 1, a.burst):
             n = min(a.burst, frames + 1 - first)
-            actions += burst(rng, first, n)
+            if n <= SETTLE:
+                actions += burst(rng, first, n, backs)
+                continue  # too short to settle: the last frames of the run go unchecked
+            actions += burst(rng, first, n - SETTLE, backs)
+            actions += settle(first + n - SETTLE)
             actions.append({"frame": first + n, "dump": os.path.join(data, f"d{first}.json")})
         script = common.write_script(data, actions)
         r = common.run(["--scene", scene, "--frames", str(frames), "--data-dir", data,
@@ -105,8 +148,13 @@ def main():
         if r.returncode not in (0, 1) or errors:
             faults.append(f"{scene} run {runs}: exit {r.returncode} {errors[:3]} {r.stderr[-500:]}")
         for name in sorted(f for f in os.listdir(data) if f.startswith("d") and f.endswith(".json")):
-            with open(os.path.join(data, name)) as f:
-                faults += check(json.load(f), f"{scene} run {runs} {name}")
+            try:
+                with open(os.path.join(data, name)) as f:
+                    dump = json.load(f)
+            except ValueError as e:  # cut short by a crash
+                faults.append(f"{scene} run {runs} {name}: unreadable dump ({e})")
+                continue
+            faults += check(dump, f"{scene} run {runs} {name}")
         # The back key on a start screen quits the game: the run then ended early, at the frame
         # of its first action never reached.
         m = re.search(r"(\d+) script actions after the end of the run", r.stderr)

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/platform/OwnerFile.h"
+
 namespace engine::files {
 namespace {
 void setError(std::string* error, const std::string& text) {
@@ -18,6 +20,7 @@ void setError(std::string* error, const std::string& text) {
 
 std::atomic<WriteStep> faultStep{WriteStep::None};
 std::atomic<int> faultErrno{0};
+std::atomic<int> lockFault{0};
 
 // The errno a write step fails with: the injected one, or 0 to do it for real.
 int injected(WriteStep step) {
@@ -30,6 +33,10 @@ const char* kTemporaryMark = ".tmp.";
 void injectWriteFault(WriteStep step, int error) {
     faultErrno = error != 0 ? error : EIO;
     faultStep = step;
+}
+
+void injectLockFault(int error) {
+    lockFault = error;
 }
 
 std::optional<std::string> read(const std::string& path, std::string* error, std::size_t maxBytes) {
@@ -163,13 +170,17 @@ Lock::Result Lock::take(const std::string& path, std::string* error) {
     release();
     const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) {
+        // A folder or a link planted at the path is never followed: lock beside it.
+        if (errno == EISDIR || errno == ELOOP) return takeOwnerFile(path, error);
         setError(error, std::strerror(errno));
         return Result::Unavailable;
     }
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        const int e = errno;
+    const int fault = lockFault.load();
+    if (fault != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        const int e = fault != 0 ? fault : errno;
         ::close(fd);
         if (e == EWOULDBLOCK) return Result::Busy;
+        if (e == ENOLCK || e == EOPNOTSUPP || e == EINVAL) return takeOwnerFile(path, error);
         setError(error, std::strerror(e));
         return Result::Unavailable;
     }
@@ -178,10 +189,31 @@ Lock::Result Lock::take(const std::string& path, std::string* error) {
     return Result::Taken;
 }
 
+Lock::Result Lock::takeOwnerFile(const std::string& path, std::string* error) {
+    owner_file::Held held;
+    switch (owner_file::take(ownerFileOf(path), held, error)) {
+        case owner_file::Outcome::Taken:
+            byOwnerFile_ = true;
+            ownerDevice_ = held.device;
+            ownerInode_ = held.inode;
+            path_ = path;
+            return Result::Taken;
+        case owner_file::Outcome::Busy:
+            return Result::Busy;
+        case owner_file::Outcome::Unavailable:
+            break;
+    }
+    return Result::Unavailable;
+}
+
 void Lock::release() {
-    if (fd_ < 0) return;
-    ::close(fd_);  // closing drops the lock
+    if (fd_ >= 0) ::close(fd_);  // closing drops the lock
+    if (byOwnerFile_) {
+        owner_file::release(ownerFileOf(path_),
+                            {static_cast<dev_t>(ownerDevice_), static_cast<ino_t>(ownerInode_)});
+    }
     fd_ = -1;
+    byOwnerFile_ = false;
     path_.clear();
 }
 

@@ -24,8 +24,11 @@ bool remove(const std::string& path, std::string* error = nullptr);
 bool exists(const std::string& path);
 bool makeDirectories(const std::string& path);
 
-// An exclusive advisory lock on a file, held until destroyed or until the process ends (the
-// system drops it even after a kill).
+// An exclusive lock on a file, held until destroyed or until the process ends. It is an
+// advisory lock on the file (the system drops it even after a kill); where the file system has
+// none (flock fails with ENOLCK, EOPNOTSUPP or EINVAL), or the path is a folder or a link, it
+// is instead the owner file "<path>.owner", created exclusively and naming this process: it is
+// taken over once that process is gone, and removed when released.
 class Lock {
 public:
     enum class Result { Taken, Busy, Unavailable };
@@ -34,15 +37,23 @@ public:
     Lock(const Lock&) = delete;
     Lock& operator=(const Lock&) = delete;
 
-    // Busy when another process (or another Lock in this one) holds it; Unavailable when the
-    // lock file cannot be opened (a read-only folder), with the reason in *error.
+    // Busy when another process (or another Lock in this one) holds it; Unavailable when
+    // neither kind of lock can be had there (a read-only folder), with the reason in *error.
     Result take(const std::string& path, std::string* error = nullptr);
     void release();
-    bool held() const { return fd_ >= 0; }
+    bool held() const { return fd_ >= 0 || byOwnerFile_; }
+    // Whether it is held by the owner file rather than by the system.
+    bool byOwnerFile() const { return byOwnerFile_; }
     const std::string& path() const { return path_; }
+    static std::string ownerFileOf(const std::string& path) { return path + ".owner"; }
 
 private:
+    Result takeOwnerFile(const std::string& path, std::string* error);
+
     int fd_ = -1;
+    bool byOwnerFile_ = false;
+    unsigned long long ownerDevice_ = 0;
+    unsigned long long ownerInode_ = 0;
     std::string path_;
 };
 
@@ -50,5 +61,8 @@ private:
 // While one is set, every writeAtomic fails at that step with that errno.
 enum class WriteStep { None, Open, Write, Fsync, Rename };
 void injectWriteFault(WriteStep step, int error = 0);
+// While set (not 0), every flock a Lock tries fails with that errno, as on a file system
+// without flock.
+void injectLockFault(int error);
 
 }  // namespace engine::files

@@ -51,18 +51,9 @@ bool DataSaver::ClaimDataFolder() {
     c.refused = false;
     if (!engine::files::exists(folder())) engine::files::makeDirectories(folder());
     std::string error;
-    std::error_code ec;
     switch (c.lock.take(lockPath, &error)) {
         case engine::files::Lock::Result::Taken:
-            // Only one copy writes here, so temporaries of killed runs are nobody's.
-            for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
-                const std::string file = entry.path().filename().string();
-                const auto mark = file.find(".txt.tmp.");
-                if (mark != std::string::npos) {
-                    engine::files::removeStaleTemporaries(folder() + "/" +
-                                                          file.substr(0, mark + 4));
-                }
-            }
+            removeTemporaries();
             break;
         case engine::files::Lock::Result::Busy:
             c.refused = true;
@@ -70,10 +61,29 @@ bool DataSaver::ClaimDataFolder() {
                                  "; this one plays without saving");
             break;
         case engine::files::Lock::Result::Unavailable:
-            // A read-only folder: each save will say why it failed.
+            // A read-only folder, most likely: each save will say why it failed.
+            engine::Log::warning("Cannot lock " + shown(folder()) + " (" + error +
+                                 "); another copy of the game could save over this one");
             break;
     }
     return SavingAllowed();
+}
+
+void DataSaver::removeTemporaries() {
+    // Only one copy writes here, so the temporaries of killed writes, whatever file they
+    // were for, are nobody's: "<file>.tmp." and six characters.
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(folder(), ec)) {
+        const std::string file = entry.path().filename().string();
+        const auto mark = file.rfind(".tmp.");
+        if (mark != std::string::npos && mark > 0 && file.size() == mark + 5 + 6) {
+            engine::files::removeStaleTemporaries(folder() + "/" + file.substr(0, mark));
+        }
+    }
+}
+
+bool DataSaver::AnotherCopyHoldsFolder() {
+    return claim().refused;
 }
 
 bool DataSaver::SavingAllowed() {

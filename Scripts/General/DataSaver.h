@@ -51,6 +51,8 @@ public:
     // Returns whether saving is allowed.
     static bool ClaimDataFolder();
     static bool SavingAllowed();
+    // Whether another copy held the folder when this one claimed it: the player is told.
+    static bool AnotherCopyHoldsFolder();
     // Attract runs and the like: play without touching the file (true again restores saving,
     // when the folder is ours).
     static void SetSavingSuspended(bool suspended);
@@ -59,6 +61,7 @@ public:
     static constexpr std::size_t kMaxFileBytes = 1u << 20;
 
 private:
+    static void removeTemporaries();
     static void writeText(const std::string& text, const std::string& dataFileName);
     static std::optional<std::string> readText(const std::string& dataFileName);
     static void damaged(const std::string& dataFileName, const std::string& why);

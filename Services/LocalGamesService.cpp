@@ -54,6 +54,17 @@ GamesRecord& LocalGamesService::loaded() {
     return record_;
 }
 
+bool LocalGamesService::save() {
+    if (!mayWrite_ || mayWrite_()) return saveGamesRecord(record_, filePath());
+    if (!keptUnsaved_) {
+        keptUnsaved_ = true;
+        engine::Log::info(
+            "games service: this copy of the game does not save; the board and "
+            "achievements are kept until it quits");
+    }
+    return true;
+}
+
 const GamesCatalogue::Board* LocalGamesService::board(const std::string& id) const {
     for (const auto& b : catalogue_.leaderboards) {
         if (b.id == id) return &b;
@@ -153,7 +164,7 @@ void LocalGamesService::reportScore(std::int64_t score, const std::string& leade
                 std::stable_sort(rows.begin(), rows.end(),
                                  [](const auto& a, const auto& b) { return a.score > b.score; });
                 if (rows.size() > kKeptScores) rows.resize(kKeptScores);
-                ok = saveGamesRecord(record_, filePath());
+                ok = save();
             }
         }
         if (onDone) onDone(ok);
@@ -210,7 +221,7 @@ void LocalGamesService::reportProgress(const std::string& achievementId, double 
                     s.date = today();
                     engine::Log::info("games service: achievement unlocked: " + a->name);
                 }
-                ok = saveGamesRecord(record_, filePath());
+                ok = save();
                 if (unlocks) toast().show(a->name);
             }
         }

@@ -46,6 +46,11 @@ public:
                       std::string filePath = "", Clock clock = {});
     ~LocalGamesService() override;
 
+    // Asked before each write of the file; the game hands it, since a copy of the game that
+    // may not save must not write here either. Without one the service writes.
+    using MayWrite = std::function<bool()>;
+    void setMayWrite(MayWrite mayWrite) { mayWrite_ = std::move(mayWrite); }
+
     void authenticate(SignInHandler onDone) override;
     void loadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
                     LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
@@ -65,6 +70,8 @@ public:
 private:
     void later(std::function<void()> task);
     GamesRecord& loaded();
+    // Writes the record, or keeps it for this run alone when writing is not allowed.
+    bool save();
     const GamesCatalogue::Board* board(const std::string& id) const;
     const GamesCatalogue::Achievement* achievement(const std::string& id) const;
     std::string today() const;
@@ -77,6 +84,8 @@ private:
     bool online_;
     std::string filePath_;
     Clock clock_;
+    MayWrite mayWrite_;
+    bool keptUnsaved_ = false;
     bool signedIn_ = false;
     GamesRecord record_;
     bool loaded_ = false;

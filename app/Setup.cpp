@@ -3,6 +3,7 @@
 #include "GPGSIds.h"
 #include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
+#include "Scripts/General/DataSaver.h"
 #include "Services/Ads/HouseAdService.h"
 #include "Services/LocalGamesService.h"
 #include "app/SampleScene.h"
@@ -47,8 +48,10 @@ ChosenServices chooseServices(engine::Engine& engine, const Options& options) {
     const auto mode = services::houseAdModeNamed(options.ads).value_or(services::HouseAdMode::Fill);
     chosen.ads = std::make_unique<services::HouseAdService>(engine, mode);
     // Nor a games service: a local one keeps the board and achievements beside the save file.
-    chosen.games =
-        std::make_unique<LocalGamesService>(engine, gamesCatalogue(), options.gamesOnline);
+    auto games = std::make_unique<LocalGamesService>(engine, gamesCatalogue(), options.gamesOnline);
+    // Its file is in the data folder, so it writes only while the game may save there.
+    games->setMayWrite([] { return DataSaver::SavingAllowed(); });
+    chosen.games = std::move(games);
     return chosen;
 }
 

@@ -179,6 +179,27 @@ TEST(LocalGamesServiceTest, FirstUnlockIsSavedAndToastedOnce) {
     EXPECT_EQ(answers, (std::vector<bool>{true, true, false, false}));
 }
 
+TEST(LocalGamesServiceTest, WhileItMayNotWriteItKeepsTheRecordForTheRunAndLeavesTheFile) {
+    ServiceWorld w;
+    bool mayWrite = true;
+    w.service->setMayWrite([&mayWrite] { return mayWrite; });
+    w.signIn();
+    EXPECT_TRUE(w.report(40));
+    const std::string before = engine::files::read(w.file()).value();
+
+    mayWrite = false;
+    EXPECT_TRUE(w.report(70));
+    bool unlocked = false;
+    w.service->reportProgress(kAchievement, 100.0, [&unlocked](bool ok) { unlocked = ok; });
+    w.frame();
+    EXPECT_TRUE(unlocked);
+    EXPECT_EQ(engine::files::read(w.file()).value(), before);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(w.dir.path + "/data"), {}), 1);
+    // The run itself still shows what it did.
+    EXPECT_EQ(w.query().playerScore->formattedValue, "70");
+    EXPECT_TRUE(w.service->record().achievements.at(kAchievement).unlocked);
+}
+
 TEST(LocalGamesServiceTest, LeaderboardScreenHoldsTheInputUntilATapOrTheBackKey) {
     ServiceWorld w;
     w.signIn();

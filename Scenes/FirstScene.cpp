@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Scenes/SavingNotice.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/General/Variables.h"
@@ -16,6 +17,9 @@
 
 namespace Scenes {
 namespace {
+
+// The saving notice stands just under the panels' card (which reaches down to -36).
+constexpr float kNoticeY = -45.f;
 
 void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
     image(panel, "Card", "PanelCard", {0.f, -4.f, 0.f});
@@ -33,6 +37,7 @@ void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
         panel, "PolicyButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
         "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
         "Read the policy", 3.8f, kCream);
+    buildSavingNotice(panel, {0.f, kNoticeY, 0.f});
     auto& quit = button(panel, "QuitButton", "ButtonRound", {22.f, 23.f, 0.f}, {7.f, 7.f},
                         "PrivacyScript.QuitGame", [&script] { script.QuitGame(); });
     image(quit.gameObject(), "Cross", "IconClose", {0.f, 0.f, 0.f}, {3.5f, 3.5f});
@@ -56,6 +61,7 @@ void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
         panel, "LaterButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
         "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later", 3.8f,
         kCream);
+    buildSavingNotice(panel, {0.f, kNoticeY, 0.f});
 }
 
 }  // namespace

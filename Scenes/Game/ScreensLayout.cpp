@@ -9,6 +9,7 @@
 
 #include "Scenes/Assets.h"
 #include "Scenes/Game/GameSceneRefs.h"
+#include "Scenes/SavingNotice.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/AlienScript.h"
 #include "Scripts/Game/CanvasGameOverScript.h"
@@ -62,6 +63,8 @@ constexpr float kTitleBelowTop = 18.f;
 constexpr float kTitleAboveBottom = 108.f;
 constexpr float kRowBelowTop = 35.f;
 constexpr float kRowAboveBottom = 91.f;
+// The saving notice's centre under the row's, clear of its round buttons.
+constexpr float kNoticeBelowRow = 17.f;
 
 struct Frame {
     float width;
@@ -158,7 +161,8 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
 }
 
 // Children by index: 0 the title, 1 best-score button (its four digits), 2 options button,
-// 3 characters button (alien body, eyes, eyelids), 4 the hint's trail, 5 its hand.
+// 3 characters button (alien body, eyes, eyelids), 4 the hint's trail, 5 its hand, 6 its caption,
+// 7 the saving notice.
 CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameControler* gc) {
     GameObject& root = canvas(scene, "CanvasStart", kStartOrder);
     auto& script = root.addComponent<CanvasStartScript>();
@@ -200,6 +204,8 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
     Scenes::image(root, "Trail", "HandTrail", {0.f, handY + kFingertip.y - 0.4f, 0.f});
     Scenes::image(root, "Hand", "Hand", {0.f, handY, 0.f});
     hintCaption(root, f.bottom() + 7.f, "Swipe below the plank to start");
+    // In a copy that does not save, the notice under the button row.
+    Scenes::buildSavingNotice(root, {0.f, rowY - kNoticeBelowRow, 0.f});
     return script;
 }
 

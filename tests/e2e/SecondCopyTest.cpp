@@ -1,0 +1,152 @@
+// Two copies of the game on one data folder, through the real program: the second one tells
+// the player on its first screen that it will not save, and writes nothing there at all, also
+// where the folder's lock has to be the owner file.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <map>
+
+#include "e2e/Driver.h"
+#include "engine/platform/Files.h"
+
+namespace {
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+const char* const kNotice = "Glow Crater is already running: this copy will not save.";
+
+std::string dataFolder(const Driver& d) {
+    return d.dataDir() + "/data";
+}
+
+void writeSave(const Driver& d, const json& record) {
+    fs::create_directories(dataFolder(d));
+    std::ofstream(dataFolder(d) + "/com.vostel.glowcrater.txt") << record.dump();
+}
+
+// Every entry under the data folder, with the content of each file.
+std::map<std::string, std::string> contents(const Driver& d) {
+    std::map<std::string, std::string> out;
+    for (const auto& e : fs::recursive_directory_iterator(dataFolder(d))) {
+        out[e.path().string()] = e.is_regular_file() ? engine::files::read(e.path()).value() : "";
+    }
+    return out;
+}
+
+bool noticeShown(const json& dump, const std::string& screen) {
+    const json& words = object(dump, screen + "/SavingNotice/Words");
+    return words.is_object() && words["active"] == true && words["text"] == kNotice;
+}
+
+// How the other copy holds the folder: by flock, or, where the lock path is a folder, by the
+// owner file that names it.
+enum class Holder { Flock, OwnerFile };
+
+struct OtherCopy {
+    OtherCopy(const Driver& d, Holder holder) {
+        fs::create_directories(dataFolder(d));
+        if (holder == Holder::OwnerFile) fs::create_directory(dataFolder(d) + "/.lock");
+        result = lock.take(dataFolder(d) + "/.lock");
+        EXPECT_EQ(lock.byOwnerFile(), holder == Holder::OwnerFile);
+    }
+    engine::files::Lock lock;
+    engine::files::Lock::Result result;
+};
+
+TEST(SecondCopyTest, TheFirstScreenOfASecondCopySaysItWillNotSaveAndTheOnlyCopyDoesNot) {
+    struct Case {
+        const char* first;
+        json save;
+        std::string screen;  // the notice's parent
+    };
+    const Case cases[] = {
+        {"privacy panel", json::object(), "Canvas/PrivacyPanel"},
+        {"rating panel", {{"privacyPolicyAccepted", true}, {"rateCount", 2}}, "Canvas/RateMenu"},
+        {"start screen", {{"privacyPolicyAccepted", true}}, "CanvasStart"},
+    };
+    for (const Case& c : cases) {
+        for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
+            SCOPED_TRACE(std::string(c.first) + (holder == Holder::Flock ? "" : ", owner file"));
+            Driver d;
+            writeSave(d, c.save);
+            const std::vector<json> script = {{{"frame", 40}, {"dump", "first.json"}}};
+            {
+                OtherCopy other(d, holder);
+                ASSERT_EQ(other.result, engine::files::Lock::Result::Taken);
+                const auto before = contents(d);
+                const RunResult r = d.run(script, {"--frames", "40"});
+                ASSERT_EQ(r.status, 0) << r.output;
+                EXPECT_TRUE(noticeShown(d.dump("first.json"), c.screen)) << r.output;
+                EXPECT_EQ(contents(d), before) << "the rating panel's reset is not saved either";
+            }
+            const RunResult r = d.run(script, {"--frames", "40"});
+            ASSERT_EQ(r.status, 0) << r.output;
+            const json dump = d.dump("first.json");
+            EXPECT_FALSE(noticeShown(dump, c.screen));
+            EXPECT_FALSE(object(dump, c.screen + "/SavingNotice").is_null());
+        }
+    }
+}
+
+TEST(SecondCopyTest, ASecondCopyWritesNoFileOfTheDataFolder) {
+    for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
+        SCOPED_TRACE(holder == Holder::Flock ? "flock" : "owner file");
+        Driver d;
+        writeSave(d, {{"privacyPolicyAccepted", true}, {"bestScore", 7}});
+        OtherCopy other(d, holder);
+        ASSERT_EQ(other.result, engine::files::Lock::Result::Taken);
+        // Killed writes of the other copy are its own business.
+        std::ofstream(dataFolder(d) + "/games-service.json.tmp.Ab12Cd") << "{";
+        const auto before = contents(d);
+        // The board (the games service's file), the motion setting (the settings file) and
+        // the music switch (the save).
+        const RunResult r =
+            d.run({{{"frame", 90}, {"tap", "GameControler.ClickButtonLeaderboard"}},
+                   {{"frame", 100}, {"dump", "board.json"}},
+                   {{"frame", 101}, {"key", "back"}},
+                   {{"frame", 110}, {"tap", "GameControler.ClickOptionsButton"}},
+                   {{"frame", 130}, {"tap", "MotionToggleScript.ClickButtonMotion"}},
+                   {{"frame", 135}, {"tap", "OptionsScript.ClickButtonMusic"}},
+                   {{"frame", 140}, {"dump", "options.json"}}},
+                  {"--frames", "140"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        const json board = d.dump("board.json");
+        EXPECT_EQ(object(board, "GamesServiceLeaderboard/Panel/Row0/Score")["text"], "7");
+        const json options = d.dump("options.json");
+        EXPECT_EQ(fields(options, "Variables", "Variables")["playMusic"], false);
+        EXPECT_EQ(fields(options, "Settings", "SettingsScript")["reducedMotion"], true);
+        EXPECT_EQ(contents(d), before);
+    }
+}
+
+TEST(SecondCopyTest, WhereOnlyTheOwnerFileLocksTheFolderOneCopySavesAndItsFileGoesWithIt) {
+    Driver d;
+    writeSave(d, json::object());
+    fs::create_directory(dataFolder(d) + "/.lock");
+    const std::string ownerFile = dataFolder(d) + "/.lock.owner";
+    // Left by a copy that was killed: its process is gone.
+    const pid_t gone = fork();
+    if (gone == 0) _exit(0);
+    waitpid(gone, nullptr, 0);
+    std::ofstream(ownerFile) << "pid " << gone << "\nstarted 1\nboot -\n";
+    std::ofstream(dataFolder(d) + "/games-service.json.tmp.Ab12Cd") << "{";
+
+    const RunResult r = d.run({{{"frame", 20}, {"dump", "panel.json"}},
+                               {{"frame", 21}, {"tap", "PrivacyScript.AcceptPrivacyPolicy"}},
+                               {{"frame", 30}, {"dump", "play.json"}}},
+                              {"--frames", "30"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_FALSE(noticeShown(d.dump("panel.json"), "Canvas/PrivacyPanel"));
+    EXPECT_FALSE(noticeShown(d.dump("play.json"), "CanvasStart"));
+    const auto save = engine::files::read(dataFolder(d) + "/com.vostel.glowcrater.txt");
+    EXPECT_EQ(json::parse(save.value())["privacyPolicyAccepted"], true);
+    EXPECT_FALSE(fs::exists(ownerFile)) << "removed as the copy quits";
+    EXPECT_FALSE(fs::exists(dataFolder(d) + "/games-service.json.tmp.Ab12Cd"));
+    EXPECT_TRUE(fs::is_directory(dataFolder(d) + "/.lock"));
+}
+
+}  // namespace

@@ -2,13 +2,18 @@
 // the player on its first screen that it will not save, and writes nothing there at all, also
 // where the folder's lock has to be the owner file.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <thread>
 
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
@@ -89,6 +94,74 @@ TEST(SecondCopyTest, TheFirstScreenOfASecondCopySaysItWillNotSaveAndTheOnlyCopyD
             EXPECT_FALSE(noticeShown(dump, c.screen));
             EXPECT_FALSE(object(dump, c.screen + "/SavingNotice").is_null());
         }
+    }
+}
+
+// A copy of the game playing on in the background until it is killed.
+struct RunningCopy {
+    explicit RunningCopy(const Driver& d) {
+        const std::string log = d.file("first-copy.log");
+        posix_spawn_file_actions_t io;
+        posix_spawn_file_actions_init(&io);
+        posix_spawn_file_actions_addopen(&io, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_adddup2(&io, 1, 2);
+        const std::string data = d.dataDir();
+        std::vector<std::string> args = {GLOWCRATER_BINARY, "--headless", "--data-dir", data,
+                                         "--frames",        "100000000"};
+        std::vector<char*> argv;
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        EXPECT_EQ(posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ), 0);
+        posix_spawn_file_actions_destroy(&io);
+        // It holds the folder from before its first scene is up.
+        for (int i = 0; i < 1000 && !startedUp(log); ++i) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_TRUE(startedUp(log)) << engine::files::read(log).value_or("");
+    }
+    ~RunningCopy() { kill(); }
+    static bool startedUp(const std::string& log) {
+        return engine::files::read(log).value_or("").find("loaded") != std::string::npos;
+    }
+    void kill() {
+        if (pid <= 0) return;
+        ::kill(pid, SIGKILL);
+        waitpid(pid, nullptr, 0);
+        pid = 0;
+    }
+    pid_t pid = 0;
+};
+
+TEST(SecondCopyTest, TwoRealCopiesOnOneFolderOnlyTheFirstSavesEvenAfterItWasKilled) {
+    for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
+        SCOPED_TRACE(holder == Holder::Flock ? "flock" : "owner file");
+        Driver d;
+        writeSave(d, json::object());
+        if (holder == Holder::OwnerFile) fs::create_directory(dataFolder(d) + "/.lock");
+        const std::vector<json> accept = {
+            {{"frame", 20}, {"dump", "panel.json"}},
+            {{"frame", 21}, {"tap", "PrivacyScript.AcceptPrivacyPolicy"}}};
+        RunningCopy first(d);
+        const auto before = contents(d);
+        if (holder == Holder::OwnerFile) {
+            EXPECT_NE(engine::files::read(dataFolder(d) + "/.lock.owner")
+                          .value_or("")
+                          .find("pid " + std::to_string(first.pid) + "\n"),
+                      std::string::npos);
+        }
+        RunResult r = d.run(accept, {"--frames", "30"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_TRUE(noticeShown(d.dump("panel.json"), "Canvas/PrivacyPanel"));
+        EXPECT_EQ(contents(d), before);
+
+        // Killed, the first copy leaves its owner file behind; its process is gone, so the
+        // next copy takes the folder.
+        first.kill();
+        r = d.run(accept, {"--frames", "30"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_FALSE(noticeShown(d.dump("panel.json"), "Canvas/PrivacyPanel"));
+        const auto save = engine::files::read(dataFolder(d) + "/com.vostel.glowcrater.txt");
+        EXPECT_EQ(json::parse(save.value())["privacyPolicyAccepted"], true);
     }
 }
 

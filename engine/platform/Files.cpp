@@ -5,10 +5,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <vector>
 
 #include "engine/platform/OwnerFile.h"
 
@@ -21,6 +23,7 @@ void setError(std::string* error, const std::string& text) {
 std::atomic<WriteStep> faultStep{WriteStep::None};
 std::atomic<int> faultErrno{0};
 std::atomic<int> lockFault{0};
+std::atomic<int> readFaultErrno{0};
 
 // The errno a write step fails with: the injected one, or 0 to do it for real.
 int injected(WriteStep step) {
@@ -28,6 +31,66 @@ int injected(WriteStep step) {
 }
 
 const char* kTemporaryMark = ".tmp.";
+const char* kSetAsideMark = ".damaged-";
+
+bool isDigits(const std::string& s, std::size_t from, std::size_t count) {
+    if (s.size() < from + count) return false;
+    return std::all_of(s.begin() + static_cast<std::ptrdiff_t>(from),
+                       s.begin() + static_cast<std::ptrdiff_t>(from + count),
+                       [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// The order of a set-aside name after its mark ("20270103-014500" or "20270103-014500-2"):
+// its date, then its number; -1 for a name that is not one of ours.
+long long setAsideNumber(const std::string& rest) {
+    if (!isDigits(rest, 0, 8) || rest.size() < 15 || rest[8] != '-' || !isDigits(rest, 9, 6)) {
+        return -1;
+    }
+    if (rest.size() == 15) return 1;
+    if (rest[15] != '-' || rest.size() > 20 || !isDigits(rest, 16, rest.size() - 16)) return -1;
+    return std::stoll(rest.substr(16));
+}
+
+bool present(const std::string& path) {
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0;
+}
+
+// Removes the oldest set-aside copies of the file at path beyond the keep newest, never the one
+// just made.
+void pruneSetAside(const std::filesystem::path& target, const std::string& made, std::size_t keep) {
+    const std::string prefix = target.filename().string() + kSetAsideMark;
+    struct Copy {
+        std::string stamp;
+        long long number;
+        std::filesystem::path path;
+    };
+    std::vector<Copy> copies;
+    std::error_code ec;
+    const auto folder = target.parent_path().empty() ? "." : target.parent_path();
+    for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
+        const std::string name = entry.path().filename().string();
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        const std::string rest = name.substr(prefix.size());
+        const long long number = setAsideNumber(rest);
+        if (number >= 0) copies.push_back({rest.substr(0, 15), number, entry.path()});
+    }
+    std::sort(copies.begin(), copies.end(), [](const Copy& a, const Copy& b) {
+        return a.stamp != b.stamp ? a.stamp > b.stamp : a.number > b.number;
+    });
+    // The copy just made always stays, whatever the clock said; the newest others fill the rest.
+    const auto madeName = std::filesystem::path(made).filename();
+    std::size_t kept = 1;
+    for (const Copy& c : copies) {
+        if (c.path.filename() == madeName) continue;
+        if (kept < keep) {
+            ++kept;
+            continue;
+        }
+        // A folder planted at the path stays unless it is empty: nothing is removed wholesale.
+        std::filesystem::remove(c.path, ec);
+    }
+}
 }  // namespace
 
 void injectWriteFault(WriteStep step, int error) {
@@ -39,10 +102,22 @@ void injectLockFault(int error) {
     lockFault = error;
 }
 
-std::optional<std::string> read(const std::string& path, std::string* error, std::size_t maxBytes) {
-    // Non-blocking, so that a FIFO planted at the path cannot hang the open.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+void injectReadFault(int error) {
+    readFaultErrno = error;
+}
+
+std::optional<std::string> read(const std::string& path, std::string* error, std::size_t maxBytes,
+                                bool* denied) {
+    if (denied) *denied = false;
+    int fd = -1;
+    if (const int e = readFaultErrno.load()) {
+        errno = e;
+    } else {
+        // Non-blocking, so that a FIFO planted at the path cannot hang the open.
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    }
     if (fd < 0) {
+        if (denied) *denied = errno == EACCES || errno == EPERM;
         setError(error, std::strerror(errno));
         return std::nullopt;
     }
@@ -146,6 +221,23 @@ void removeStaleTemporaries(const std::string& path) {
             std::filesystem::remove(entry.path(), ec);
         }
     }
+}
+
+std::optional<std::string> setAside(const std::string& path, std::time_t when, std::size_t keep,
+                                    std::string* error) {
+    std::tm local{};
+    localtime_r(&when, &local);
+    char stamp[32];
+    std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+    const std::string base = path + kSetAsideMark + stamp;
+    std::string made = base;
+    for (int n = 2; present(made); ++n) made = base + "-" + std::to_string(n);
+    if (std::rename(path.c_str(), made.c_str()) != 0) {
+        setError(error, std::strerror(errno));
+        return std::nullopt;
+    }
+    pruneSetAside(std::filesystem::path(path), made, keep);
+    return made;
 }
 
 bool remove(const std::string& path, std::string* error) {

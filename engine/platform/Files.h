@@ -3,6 +3,7 @@
 // the lock that keeps two copies of the game off one data folder.
 
 #include <cstddef>
+#include <ctime>
 #include <optional>
 #include <string>
 
@@ -11,15 +12,22 @@ namespace engine::files {
 // Nothing here logs: failures come back with the system's message in *error.
 
 // Reads a regular file of at most maxBytes. Anything else (a folder, a FIFO, a device, a file
-// that is too large) fails without blocking and without reading it.
+// that is too large) fails without blocking and without reading it. *denied tells whether the
+// system refused the file to us (its permissions), as opposed to any other failure.
 std::optional<std::string> read(const std::string& path, std::string* error = nullptr,
-                                std::size_t maxBytes = 16u << 20);
+                                std::size_t maxBytes = 16u << 20, bool* denied = nullptr);
 // Writes the text to a fresh temporary file beside the target (created exclusively, so a link
 // planted there is never followed), flushes it to disk and renames it over the target, so that
 // the file is always either the old content or the new one.
 bool writeAtomic(const std::string& path, const std::string& text, std::string* error = nullptr);
 // Removes the temporaries that writes to this target left behind when the process was killed.
 void removeStaleTemporaries(const std::string& path);
+// Moves a file that cannot be used as it stands out of the way before it is replaced: renamed,
+// beside itself, to path + ".damaged-YYYYMMDD-HHMMSS" (local time of `when`, "-2" and on added
+// when that name is taken), and of those set-aside copies only the `keep` newest stay. Returns
+// the new name, or none with the reason (the file is then where it was).
+std::optional<std::string> setAside(const std::string& path, std::time_t when, std::size_t keep,
+                                    std::string* error = nullptr);
 bool remove(const std::string& path, std::string* error = nullptr);
 bool exists(const std::string& path);
 bool makeDirectories(const std::string& path);
@@ -64,5 +72,8 @@ void injectWriteFault(WriteStep step, int error = 0);
 // While set (not 0), every flock a Lock tries fails with that errno, as on a file system
 // without flock.
 void injectLockFault(int error);
+// While set (not 0), every read fails at its open with that errno: EACCES stands for a file
+// whose permissions shut us out, whoever runs the test.
+void injectReadFault(int error);
 
 }  // namespace engine::files

@@ -7,8 +7,10 @@
 
 #include <cerrno>
 #include <cstring>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <thread>
 
 #include "TempDir.h"
@@ -103,6 +105,62 @@ TEST(FilesTest, EveryFailingWriteStepKeepsTheOldFileByteForByte) {
     engine::files::injectWriteFault(WriteStep::None);
     EXPECT_TRUE(engine::files::writeAtomic(path, "new record"));
     EXPECT_EQ(engine::files::read(path).value(), "new record");
+}
+
+TEST(FilesTest, SetAsideKeepsTheNewestCopiesBesideTheFile) {
+    TempDir dir;
+    const std::string path = dir.path + "/save.txt";
+    for (const char* stamp : {"20000101-000000", "20000102-000000", "20000103-000000"}) {
+        std::ofstream(path + ".damaged-" + stamp) << stamp;
+    }
+    std::ofstream(path + ".damaged-mine") << "the player's own";
+    std::ofstream(path) << "first";
+    // 3 Jan 2027, 01:45:00 in the zone the test runs in.
+    std::tm when{};
+    when.tm_year = 127, when.tm_mon = 0, when.tm_mday = 3, when.tm_hour = 1, when.tm_min = 45;
+    when.tm_isdst = -1;
+    const std::time_t t = std::mktime(&when);
+    const auto first = engine::files::setAside(path, t, 3);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(*first, path + ".damaged-20270103-014500");
+    EXPECT_FALSE(std::filesystem::exists(path));
+    EXPECT_EQ(engine::files::read(*first).value(), "first");
+    // The same second again: a name of its own, and the oldest copies go.
+    std::ofstream(path) << "second";
+    EXPECT_EQ(engine::files::setAside(path, t, 3).value(), *first + "-2");
+    std::set<std::string> names;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path)) {
+        names.insert(e.path().filename().string());
+    }
+    EXPECT_EQ(names, (std::set<std::string>{
+                         "save.txt.damaged-20000103-000000", "save.txt.damaged-20270103-014500",
+                         "save.txt.damaged-20270103-014500-2", "save.txt.damaged-mine"}));
+    std::string error;
+    EXPECT_FALSE(engine::files::setAside(path, t, 3, &error)) << "nothing left to set aside";
+    EXPECT_NE(error.find("No such file"), std::string::npos) << error;
+}
+
+TEST(FilesTest, InjectedReadFaultTellsAPermissionFromOtherFailures) {
+    TempDir dir;
+    const std::string path = dir.path + "/save.txt";
+    std::ofstream(path) << "record";
+    for (const auto& [err, denied] : {std::pair{EACCES, true}, {EPERM, true}, {EIO, false}}) {
+        engine::files::injectReadFault(err);
+        std::string error;
+        bool wasDenied = !denied;
+        EXPECT_FALSE(engine::files::read(path, &error, 1000, &wasDenied));
+        EXPECT_EQ(wasDenied, denied) << error;
+        EXPECT_EQ(error, std::strerror(err));
+    }
+    engine::files::injectReadFault(0);
+    bool denied = true;
+    EXPECT_EQ(engine::files::read(path, nullptr, 1000, &denied).value(), "record");
+    EXPECT_FALSE(denied);
+    if (geteuid() != 0) {
+        chmod(path.c_str(), 0);
+        EXPECT_FALSE(engine::files::read(path, nullptr, 1000, &denied));
+        EXPECT_TRUE(denied) << "a file of mode 000";
+    }
 }
 
 TEST(FilesTest, LockIsExclusiveAndDroppedWithItsHolder) {

@@ -1,7 +1,9 @@
 #include "Scripts/General/DataSaver.h"
 
 #include <algorithm>
+#include <ctime>
 #include <filesystem>
+#include <map>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -23,6 +25,23 @@ FolderClaim& claim() {
     return c;
 }
 
+// What a save must do about the file that is there.
+enum class Standing {
+    Replace,        // write over it
+    SetAsideFirst,  // it could not be read, parsed or taken whole: keep it beside, then write
+    Untouchable,    // the system refuses it to us: never write over it
+};
+
+std::map<std::string, Standing>& standings() {
+    static std::map<std::string, Standing> s;
+    return s;
+}
+
+Standing standingOf(const std::string& path) {
+    const auto it = standings().find(path);
+    return it == standings().end() ? Standing::Replace : it->second;
+}
+
 std::string folder() {
     return persistentDataPath() + "data";
 }
@@ -37,9 +56,10 @@ std::string shown(std::string path) {
 void DataSaver::SetPersistentDataPath(const std::string& f) {
     const std::string path = f.empty() || f.back() == '/' ? f : f + "/";
     if (path != persistentDataPath()) {
-        // A new folder is claimed afresh.
+        // A new folder is claimed and read afresh.
         claim().lock.release();
         claim().refused = false;
+        standings().clear();
     }
     persistentDataPath() = path;
 }
@@ -98,12 +118,41 @@ std::string DataSaver::PathOf(const std::string& dataFileName) {
     return folder() + "/" + dataFileName + ".txt";
 }
 
+namespace {
+// Whether the file at path may be replaced now; a damaged one is first set aside.
+bool readyToReplace(const std::string& path) {
+    switch (standingOf(path)) {
+        case Standing::Replace:
+            return true;
+        case Standing::Untouchable:
+            return false;  // said once, when it could not be read
+        case Standing::SetAsideFirst:
+            break;
+    }
+    if (engine::files::exists(path)) {
+        std::string error;
+        const auto aside = engine::files::setAside(path, std::time(nullptr),
+                                                   DataSaver::kKeptDamagedCopies, &error);
+        if (!aside) {
+            engine::Log::warning("Failed To Set Aside Data: " + shown(path) + " (" + error +
+                                 "); it is not replaced");
+            return false;
+        }
+        engine::Log::warning("Set Aside Data from: " + shown(path) + " as " + shown(*aside));
+    }
+    standings()[path] = Standing::Replace;
+    return true;
+}
+}  // namespace
+
 void DataSaver::writeText(const std::string& text, const std::string& dataFileName) {
     if (!SavingAllowed()) return;
     const std::string path = PathOf(dataFileName);
     std::string error;
     if (!engine::files::exists(folder()) && !engine::files::makeDirectories(folder())) {
         error = "cannot create the folder " + folder();
+    } else if (!readyToReplace(path)) {
+        return;
     } else if (engine::files::writeAtomic(path, text, &error)) {
         return;
     }
@@ -113,12 +162,22 @@ void DataSaver::writeText(const std::string& text, const std::string& dataFileNa
 
 std::optional<std::string> DataSaver::readText(const std::string& dataFileName) {
     const std::string path = PathOf(dataFileName);
+    standings().erase(path);
     if (!engine::files::exists(folder()) || !engine::files::exists(path)) return std::nullopt;
     std::string error;
-    auto text = engine::files::read(path, &error, kMaxFileBytes);
+    bool denied = false;
+    auto text = engine::files::read(path, &error, kMaxFileBytes, &denied);
     if (!text) {
         engine::Log::warning("Failed To Load Data from: " + shown(path));
         engine::Log::warning("Error: " + error);
+        if (denied) {
+            // The player's own file, kept from us: it stays as it is, and so does what it holds.
+            engine::Log::warning("Kept As It Is: " + shown(path) +
+                                 "; this copy plays on without saving it");
+            standings()[path] = Standing::Untouchable;
+        } else {
+            standings()[path] = Standing::SetAsideFirst;
+        }
     }
     return text;
 }
@@ -126,6 +185,14 @@ std::optional<std::string> DataSaver::readText(const std::string& dataFileName) 
 void DataSaver::damaged(const std::string& dataFileName, const std::string& why) {
     engine::Log::warning("Failed To Load Data from: " + shown(PathOf(dataFileName)));
     engine::Log::warning("Error: " + why + "; starting from the defaults");
+}
+
+void DataSaver::repaired(const std::string& dataFileName, const std::string& what) {
+    engine::Log::warning("Repaired Data from: " + shown(PathOf(dataFileName)) + ": " + what);
+}
+
+void DataSaver::loaded(const std::string& dataFileName, bool whole) {
+    standings()[PathOf(dataFileName)] = whole ? Standing::Replace : Standing::SetAsideFirst;
 }
 
 bool DataSaver::deleteData(const std::string& dataFileName) {

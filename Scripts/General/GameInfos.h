@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 struct GameInfos {
@@ -18,7 +19,8 @@ struct GameInfos {
     bool operator==(const GameInfos&) const = default;
 };
 
-// Members missing from the text keep their defaults; a member of the wrong type throws
-// nlohmann::json::exception, so that the loader can reject a damaged file as a whole.
 void to_json(nlohmann::ordered_json& j, const GameInfos& g);
-void from_json(const nlohmann::ordered_json& j, GameInfos& g);
+// The record a JSON object holds: members missing from it keep their defaults, and each member
+// that had to be mended (a near type, a value out of range, nothing usable) adds a line to
+// `mended` (RecordReader). The game's own ranges (the roster, negative counts) are Variables'.
+void readRecord(const nlohmann::ordered_json& j, GameInfos& g, std::vector<std::string>& mended);

@@ -4,6 +4,8 @@
 // got past a burning floor (until then every run shows the fire hint).
 
 #include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
 
 struct GameSettings {
     bool reducedMotion = false;
@@ -12,7 +14,6 @@ struct GameSettings {
     bool operator==(const GameSettings&) const = default;
 };
 
-// Members missing from the text keep their defaults; a member of the wrong type throws
-// nlohmann::json::exception, so that the loader rejects a damaged file as a whole.
 void to_json(nlohmann::ordered_json& j, const GameSettings& s);
-void from_json(const nlohmann::ordered_json& j, GameSettings& s);
+// As the save record's: missing members keep their defaults, mended ones are noted.
+void readRecord(const nlohmann::ordered_json& j, GameSettings& s, std::vector<std::string>& mended);

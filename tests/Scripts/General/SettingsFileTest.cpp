@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <fstream>
 
@@ -42,24 +43,53 @@ TEST_F(SettingsFileTest, RoundTripWritesBothMembersInOrder) {
     EXPECT_FALSE(std::filesystem::exists(path() + ".tmp"));
 }
 
-TEST_F(SettingsFileTest, DamagedOrPartialFilesGiveDefaultsOrKeepWhatIsThere) {
+TEST_F(SettingsFileTest, DamagedOrPartialFilesKeepWhatCanBeReadAndLoseNothing) {
     struct Case {
         const char* text;
         std::optional<GameSettings> loaded;
+        const char* says;  // the warning, or none for a file taken whole
+        bool setAside;     // before the first save
+        int readFault = 0;
     };
     const Case cases[] = {
-        {"{\"reducedMotion\": true}", GameSettings{true, false}},
-        {"{\"firePassed\": true, \"later\": 3}", GameSettings{false, true}},
-        {"{}", GameSettings{}},
-        {"{\"reducedMotion\": 1}", std::nullopt},
-        {"[true, true]", std::nullopt},
-        {"{\"firePassed\": tr", std::nullopt},
+        {"{\"reducedMotion\": true}", GameSettings{true, false}, nullptr, false},
+        {"{\"firePassed\": true, \"later\": 3}", GameSettings{false, true}, nullptr, false},
+        {"{}", GameSettings{}, nullptr, false},
+        {"{\"reducedMotion\": 1, \"firePassed\": true}", GameSettings{true, true},
+         "reducedMotion was 1: it takes true", true},
+        {"{\"reducedMotion\": true, \"firePassed\": 0.0}", GameSettings{true, false},
+         "firePassed was 0.0: it takes false", true},
+        {"{\"reducedMotion\": \"on\", \"firePassed\": true}", GameSettings{false, true},
+         "reducedMotion was \"on\", not true or false: it keeps its default false", true},
+        {"[true, true]", std::nullopt, "is not a JSON object", true},
+        {"{\"firePassed\": tr", std::nullopt, "is not a JSON object", true},
+        {"{\"firePassed\": true}", std::nullopt, "Kept As It Is", false, EACCES},
+        {"{\"firePassed\": true}", std::nullopt, "Error: Input/output error", true, EIO},
     };
     for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         engine::Log::clear();
+        std::filesystem::remove_all(dir.path + "/data");
         writeRaw(c.text);
-        EXPECT_EQ(DataSaver::loadData<GameSettings>(SettingsScript::kFileName), c.loaded) << c.text;
-        EXPECT_EQ(engine::Log::lines().empty(), c.loaded.has_value()) << c.text;
+        engine::files::injectReadFault(c.readFault);
+        EXPECT_EQ(DataSaver::loadData<GameSettings>(SettingsScript::kFileName), c.loaded);
+        engine::files::injectReadFault(0);
+        if (c.says) {
+            EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, c.says));
+        } else {
+            EXPECT_TRUE(engine::Log::lines().empty());
+        }
+        DataSaver::saveData(GameSettings{true, true}, SettingsScript::kFileName);
+        const auto after = engine::files::read(path()).value();
+        EXPECT_EQ(after == c.text, c.readFault == EACCES) << "replaced unless kept from us";
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(dir.path + "/data")) {
+            if (e.path().string().rfind(path() + ".damaged-", 0) == 0) {
+                ++aside;
+                EXPECT_EQ(engine::files::read(e.path().string()).value(), c.text);
+            }
+        }
+        EXPECT_EQ(aside, c.setAside ? 1 : 0);
     }
 }
 

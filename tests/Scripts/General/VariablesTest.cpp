@@ -261,6 +261,54 @@ TEST_F(VariablesTest, DamagedFileStartsFromDefaultsAndNextSaveIsWhole) {
     EXPECT_EQ(j["playMusic"], false);
 }
 
+TEST_F(VariablesTest, OneBadMemberCostsNothingElseAndTheFirstSaveKeepsTheOldFileAside) {
+    std::string locked = "[false";
+    for (int i = 1; i < 96; ++i) locked += i == 3 || i == 40 ? ", false" : ", true";
+    const std::string text = R"({"bestScore": 42.0, "quelAlien": 3, "alienLocked": )" + locked +
+                             R"(], "privacyPolicyAccepted": true, "rateCount": 2147483648,)" +
+                             R"( "playMusic": 1, "playSounds": true, "achievementsScore": [true]})";
+    writeSave(text);
+    World world(dir.path);
+    Variables& v = world.v();
+    EXPECT_EQ(v.GetBestScore(), 42);
+    EXPECT_EQ(v.GetQuelAlien(), 3);
+    EXPECT_EQ(v.GetCombienAliensUnlocked(), 3);
+    EXPECT_TRUE(v.IsPrivacyPolicyAccepted());
+    EXPECT_EQ(v.GetRateCount(), 2147483647);
+    EXPECT_TRUE(v.IsPlayMusic());
+    EXPECT_TRUE(v.IsAchievementScoreDone(0));
+    v.ChangePlaySounds(false);
+    const auto j = readSave();
+    EXPECT_EQ(j["bestScore"], 42);
+    EXPECT_EQ(j["quelAlien"], 3);
+    EXPECT_EQ(j["alienLocked"][40], false);
+    EXPECT_EQ(j["rateCount"], 2147483647);
+    EXPECT_EQ(j["playMusic"], true);
+    int aside = 0;
+    for (const auto& e : std::filesystem::directory_iterator(dir.path + "/data")) {
+        if (e.path().string().rfind(savePath() + ".damaged-", 0) == 0) {
+            ++aside;
+            EXPECT_EQ(engine::files::read(e.path().string()).value(), text);
+        }
+    }
+    EXPECT_EQ(aside, 1);
+}
+
+TEST_F(VariablesTest, ASaveKeptFromUsPlaysOnWithoutEverReplacingIt) {
+    const std::string text = R"({"bestScore": 42, "privacyPolicyAccepted": true})";
+    writeSave(text);
+    engine::files::injectReadFault(EACCES);
+    World world(dir.path);
+    engine::files::injectReadFault(0);
+    EXPECT_EQ(world.v().GetBestScore(), 0);
+    EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, "plays on without saving it"));
+    world.v().SetOnlineScore(50);
+    world.v().ChangePlayMusic(false);
+    EXPECT_EQ(engine::files::read(savePath()).value(), text);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path + "/data"), {}), 2)
+        << "the file and the folder's lock, nothing set aside";
+}
+
 TEST_F(VariablesTest, UnknownDensityFallsBackOnceLogged) {
     World world(dir.path, 1080, 2160, 0.f);
     EXPECT_FLOAT_EQ(world.v().GetDpi(), Variables::kDefaultDpi);

@@ -1,16 +1,17 @@
 #include "Services/GamesRecord.h"
 
 #include <algorithm>
-#include <cmath>
+#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
+#include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace {
+using engine::json::shown;
 using nlohmann::ordered_json;
 
 bool isDate(const ordered_json& j) {
@@ -23,87 +24,202 @@ bool isDate(const ordered_json& j) {
     return true;
 }
 
-// Throws std::runtime_error with what is wrong.
-void require(bool ok, const std::string& what) {
-    if (!ok) throw std::runtime_error(what);
+// Reads one file, noting each member it had to mend.
+class Reader {
+public:
+    Reader(const std::string& path, const GamesRecordScope& scope) : path_(path), scope_(scope) {}
+
+    GamesRecord read(const ordered_json& j) {
+        GamesRecord r;
+        if (const auto it = j.find("leaderboards"); it != j.end()) {
+            if (it->is_object()) {
+                for (const auto& [id, rows] : it->items()) readBoard(id, rows, r);
+            } else {
+                mend("leaderboards was " + shown(*it) + ", not a set of boards: they start empty");
+            }
+        }
+        if (const auto it = j.find("achievements"); it != j.end()) {
+            if (it->is_object()) {
+                for (const auto& [id, a] : it->items()) readAchievement(id, a, r);
+            } else {
+                mend("achievements was " + shown(*it) +
+                     ", not a set of achievements: they start "
+                     "empty");
+            }
+        }
+        return r;
+    }
+    bool mended() const { return mended_; }
+
+private:
+    void mend(const std::string& what) {
+        mended_ = true;
+        engine::Log::warning("games service: " + path_ + ": " + what);
+    }
+
+    void readBoard(const std::string& id, const ordered_json& rows, GamesRecord& r) {
+        if (!scope_.leaderboards.count(id)) return;
+        auto& out = r.leaderboards[id];
+        if (!rows.is_array()) {
+            mend("leaderboard " + id + " was " + shown(rows) + ", not a list: it starts empty");
+            return;
+        }
+        for (const auto& row : rows) {
+            if (auto entry = readRow(id, row)) out.push_back(std::move(*entry));
+        }
+        std::stable_sort(out.begin(), out.end(), [](const BoardEntry& a, const BoardEntry& b) {
+            return a.score > b.score;
+        });
+        // The rows below those the game shows are never shown again.
+        if (out.size() > scope_.rowsPerBoard) out.resize(scope_.rowsPerBoard);
+    }
+
+    std::optional<BoardEntry> readRow(const std::string& id, const ordered_json& row) {
+        const auto score = row.is_object() ? row.find("score") : row.end();
+        if (!row.is_object() || score == row.end()) {
+            mend("a row of " + id + " was " + shown(row) + ", without a score: it is left out");
+            return std::nullopt;
+        }
+        const auto n = engine::json::nearestWhole(*score, std::numeric_limits<std::int64_t>::min(),
+                                                  std::numeric_limits<std::int64_t>::max());
+        if (!n || n->value < 0) {
+            // Below 0 there is no score, and nothing near it is one either.
+            mend("a score of " + id + " was " + shown(*score) + ", not a number of points: the " +
+                 "row is left out");
+            return std::nullopt;
+        }
+        BoardEntry e{n->value, ""};
+        if (!n->exact) {
+            mend("a score of " + id + " was " + shown(*score) + ": it takes " +
+                 std::to_string(e.score));
+        }
+        // A row without its day is one whose day is not known; the score stands.
+        if (const auto date = row.find("date"); date != row.end()) {
+            if (isDate(*date)) {
+                e.date = date->get<std::string>();
+            } else {
+                mend("the date of the score " + std::to_string(e.score) + " of " + id + " was " +
+                     shown(*date) + ", not YYYY-MM-DD: its day is not known");
+            }
+        }
+        return e;
+    }
+
+    void readAchievement(const std::string& id, const ordered_json& a, GamesRecord& r) {
+        if (!scope_.achievements.count(id)) return;
+        if (!a.is_object()) {
+            mend("achievement " + id + " was " + shown(a) + ": it starts afresh");
+            return;
+        }
+        AchievementState s;
+        const auto progress = a.find("progress");
+        const auto p =
+            progress == a.end() ? std::nullopt : engine::json::nearestNumber(*progress, 0.0, 100.0);
+        if (p) s.progress = p->value;
+        if (!p || !p->exact) {
+            mend("the progress of achievement " + id + " was " +
+                 (progress == a.end() ? std::string("missing") : shown(*progress)) + ": it takes " +
+                 std::to_string(s.progress));
+        }
+        const auto unlocked = a.find("unlocked");
+        const auto u = unlocked == a.end() ? std::nullopt : engine::json::nearestBool(*unlocked);
+        // Unknown, an achievement is unlocked when its progress is whole.
+        s.unlocked = u ? u->value : s.progress >= 100.0;
+        if (!u || !u->exact) {
+            mend("the unlocked flag of achievement " + id + " was " +
+                 (unlocked == a.end() ? std::string("missing") : shown(*unlocked)) + ": it takes " +
+                 (s.unlocked ? "true" : "false"));
+        }
+        if (const auto date = a.find("date"); date != a.end()) {
+            if (isDate(*date)) {
+                s.date = date->get<std::string>();
+            } else {
+                mend("the date of achievement " + id + " was " + shown(*date) +
+                     ", not YYYY-MM-DD: its day is not known");
+            }
+        }
+        r.achievements[id] = s;
+    }
+
+    const std::string& path_;
+    const GamesRecordScope& scope_;
+    bool mended_ = false;
+};
+
+// Parses the text, leaving out as it goes the boards and achievements the game does not know,
+// so that a file full of others costs no memory and little time.
+ordered_json parseKnown(const std::string& text, const GamesRecordScope& scope,
+                        std::size_t& leftOut) {
+    std::string section;
+    auto keep = [&](int depth, ordered_json::parse_event_t event, ordered_json& parsed) {
+        if (event != ordered_json::parse_event_t::key) return true;
+        if (depth == 1) {
+            section = parsed.get<std::string>();
+            return true;
+        }
+        if (depth != 2) return true;
+        const std::set<std::string>* known = section == "leaderboards"   ? &scope.leaderboards
+                                             : section == "achievements" ? &scope.achievements
+                                                                         : nullptr;
+        if (!known || known->count(parsed.get<std::string>())) return true;
+        ++leftOut;
+        return false;
+    };
+    return ordered_json::parse(text, keep, false);
 }
 
-GamesRecord parse(const ordered_json& j) {
-    require(j.is_object(), "not a JSON object");
-    GamesRecord r;
-    if (j.contains("leaderboards")) {
-        const auto& boards = j["leaderboards"];
-        require(boards.is_object(), "leaderboards is not an object");
-        for (const auto& [id, rows] : boards.items()) {
-            require(rows.is_array(), "leaderboard " + id + " is not a list");
-            auto& out = r.leaderboards[id];
-            for (const auto& row : rows) {
-                require(row.is_object() && row.contains("score") && row.contains("date"),
-                        "a row of " + id + " lacks its score or date");
-                const auto& score = row["score"];
-                // Unsigned values past the signed range would wrap; negatives are no score.
-                require(score.is_number_integer() &&
-                            (score.is_number_unsigned()
-                                 ? score.get<std::uint64_t>() <=
-                                       std::uint64_t(std::numeric_limits<std::int64_t>::max())
-                                 : score.get<std::int64_t>() >= 0),
-                        "a score of " + id + " is not a whole number of points");
-                require(isDate(row["date"]), "a date of " + id + " is not YYYY-MM-DD");
-                out.push_back({score.get<std::int64_t>(), row["date"].get<std::string>()});
-            }
-            std::stable_sort(out.begin(), out.end(), [](const BoardEntry& a, const BoardEntry& b) {
-                return a.score > b.score;
-            });
-        }
-    }
-    if (j.contains("achievements")) {
-        const auto& list = j["achievements"];
-        require(list.is_object(), "achievements is not an object");
-        for (const auto& [id, a] : list.items()) {
-            require(a.is_object() && a.contains("progress") && a["progress"].is_number() &&
-                        a.contains("unlocked") && a["unlocked"].is_boolean(),
-                    "achievement " + id + " lacks its progress or unlocked flag");
-            AchievementState s;
-            s.progress = a["progress"].get<double>();
-            require(std::isfinite(s.progress), "achievement " + id + " has no valid progress");
-            s.unlocked = a["unlocked"].get<bool>();
-            if (a.contains("date")) {
-                require(isDate(a["date"]), "the date of achievement " + id + " is not YYYY-MM-DD");
-                s.date = a["date"].get<std::string>();
-            }
-            r.achievements[id] = s;
-        }
-    }
-    return r;
+void setStanding(GamesFileStanding* standing, GamesFileStanding s) {
+    if (standing) *standing = s;
 }
 }  // namespace
 
-GamesRecord loadGamesRecord(const std::string& path) {
+GamesRecord loadGamesRecord(const std::string& path, const GamesRecordScope& scope,
+                            GamesFileStanding* standing) {
+    setStanding(standing, GamesFileStanding::Replace);
     if (!engine::files::exists(path)) return {};
     std::string error;
-    const auto text = engine::files::read(path, &error);
+    bool denied = false;
+    const auto text = engine::files::read(path, &error, kMaxGamesFileBytes, &denied);
     if (!text) {
-        engine::Log::warning("games service: cannot read " + path + " (" + error +
-                             "); the leaderboard starts empty");
+        engine::Log::warning(
+            "games service: cannot read " + path + " (" + error +
+            "); the leaderboard starts empty" +
+            (denied ? ", and the file is kept as it is: nothing is saved to it" : ""));
+        setStanding(standing,
+                    denied ? GamesFileStanding::Untouchable : GamesFileStanding::SetAsideFirst);
         return {};
     }
-    const auto j = ordered_json::parse(*text, nullptr, false);
-    try {
-        require(!j.is_discarded(), "not JSON");
-        return parse(j);
-    } catch (const std::exception& e) {
-        engine::Log::warning("games service: " + path + " is damaged (" + e.what() +
+    std::size_t leftOut = 0;
+    const auto j = parseKnown(*text, scope, leftOut);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::warning("games service: " + path + " is damaged (" +
+                             (j.is_discarded() ? "not JSON" : "not a JSON object") +
                              "); the leaderboard starts empty");
+        setStanding(standing, GamesFileStanding::SetAsideFirst);
         return {};
     }
+    if (leftOut > 0) {
+        engine::Log::info("games service: " + std::to_string(leftOut) +
+                          " boards and achievements the game does not know are left out of " +
+                          path);
+    }
+    Reader reader(path, scope);
+    GamesRecord r = reader.read(j);
+    if (reader.mended()) setStanding(standing, GamesFileStanding::SetAsideFirst);
+    return r;
 }
 
-bool saveGamesRecord(const GamesRecord& record, const std::string& path) {
+namespace {
+std::string compactText(const GamesRecord& record) {
     ordered_json j = ordered_json::object();
     j["leaderboards"] = ordered_json::object();
     for (const auto& [id, rows] : record.leaderboards) {
         auto& list = j["leaderboards"][id] = ordered_json::array();
-        for (const auto& row : rows) list.push_back({{"score", row.score}, {"date", row.date}});
+        for (const auto& row : rows) {
+            ordered_json entry = {{"score", row.score}};
+            if (!row.date.empty()) entry["date"] = row.date;
+            list.push_back(entry);
+        }
     }
     j["achievements"] = ordered_json::object();
     for (const auto& [id, a] : record.achievements) {
@@ -111,11 +227,43 @@ bool saveGamesRecord(const GamesRecord& record, const std::string& path) {
         if (!a.date.empty()) entry["date"] = a.date;
         j["achievements"][id] = entry;
     }
+    return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
+}
+
+// Whether the file at path may be replaced now; a damaged one is first set aside.
+bool readyToReplace(const std::string& path, GamesFileStanding* standing, std::string& error) {
+    if (!standing || *standing == GamesFileStanding::Replace) return true;
+    if (*standing == GamesFileStanding::Untouchable) {
+        error = "the file could not be read and is kept as it is";
+        return false;
+    }
+    if (engine::files::exists(path)) {
+        const auto aside =
+            engine::files::setAside(path, std::time(nullptr), kKeptDamagedGamesFiles, &error);
+        if (!aside) {
+            error = "cannot set the damaged file aside: " + error;
+            return false;
+        }
+        engine::Log::warning("games service: the damaged " + path + " is kept as " + *aside);
+    }
+    *standing = GamesFileStanding::Replace;
+    return true;
+}
+}  // namespace
+
+bool saveGamesRecord(const GamesRecord& record, const std::string& path,
+                     GamesFileStanding* standing) {
+    const std::string text = compactText(record);
     std::string error;
     const std::string folder = std::filesystem::path(path).parent_path().string();
-    if (!folder.empty() && !engine::files::makeDirectories(folder)) {
+    if (text.size() > kMaxGamesFileBytes) {
+        // A file the reader would refuse is no save.
+        error = "the record takes " + std::to_string(text.size()) + " bytes, more than " +
+                std::to_string(kMaxGamesFileBytes);
+    } else if (!folder.empty() && !engine::files::makeDirectories(folder)) {
         error = "cannot create the folder " + folder;
-    } else if (engine::files::writeAtomic(path, j.dump(4) + "\n", &error)) {
+    } else if (readyToReplace(path, standing, error) &&
+               engine::files::writeAtomic(path, text, &error)) {
         return true;
     }
     engine::Log::warning("games service: cannot write " + path + " (" + error + ")");

@@ -49,13 +49,13 @@ const std::string& LocalGamesService::filePath() {
 GamesRecord& LocalGamesService::loaded() {
     if (!loaded_) {
         loaded_ = true;
-        record_ = loadGamesRecord(filePath());
+        record_ = loadGamesRecord(filePath(), scope(), &fileStanding_);
     }
     return record_;
 }
 
 bool LocalGamesService::save() {
-    if (!mayWrite_ || mayWrite_()) return saveGamesRecord(record_, filePath());
+    if (!mayWrite_ || mayWrite_()) return saveGamesRecord(record_, filePath(), &fileStanding_);
     if (!keptUnsaved_) {
         keptUnsaved_ = true;
         engine::Log::info(
@@ -63,6 +63,14 @@ bool LocalGamesService::save() {
             "achievements are kept until it quits");
     }
     return true;
+}
+
+GamesRecordScope LocalGamesService::scope() const {
+    GamesRecordScope s;
+    for (const auto& b : catalogue_.leaderboards) s.leaderboards.insert(b.id);
+    for (const auto& a : catalogue_.achievements) s.achievements.insert(a.id);
+    s.rowsPerBoard = kKeptScores;
+    return s;
 }
 
 const GamesCatalogue::Board* LocalGamesService::board(const std::string& id) const {

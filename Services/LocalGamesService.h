@@ -36,7 +36,7 @@ struct GamesCatalogue {
 
 class LocalGamesService : public GamesService {
 public:
-    // Best scores kept per board; lower ones drop off.
+    // Best scores kept per board (the rows its screen shows); lower ones drop off.
     static constexpr size_t kKeptScores = 10;
 
     using Clock = std::function<std::time_t()>;
@@ -72,6 +72,8 @@ private:
     GamesRecord& loaded();
     // Writes the record, or keeps it for this run alone when writing is not allowed.
     bool save();
+    // The file keeps what the catalogue knows, and the rows the board shows.
+    GamesRecordScope scope() const;
     const GamesCatalogue::Board* board(const std::string& id) const;
     const GamesCatalogue::Achievement* achievement(const std::string& id) const;
     std::string today() const;
@@ -89,6 +91,7 @@ private:
     bool signedIn_ = false;
     GamesRecord record_;
     bool loaded_ = false;
+    GamesFileStanding fileStanding_ = GamesFileStanding::Replace;
     LeaderboardScreen* screen_ = nullptr;
     AchievementToast* toast_ = nullptr;
     // Answers still waiting when the service goes find nobody.

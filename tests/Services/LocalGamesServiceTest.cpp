@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cerrno>
+#include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -123,33 +126,149 @@ TEST(LocalGamesServiceTest, BoardKeepsTheTenBestOnceEachWithTheirFirstDayAcrossL
     EXPECT_EQ(data.scores.size(), 1u);
 }
 
-TEST(LocalGamesServiceTest, DamagedFileMeansAnEmptyBoardAWarningAndAWholeFileNextTime) {
-    const char* damaged[] = {
-        "not json",
-        "[]",
-        R"({"leaderboards": []})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": -1, "date": "2026-01-01"}]}})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": 1.5, "date": "2026-01-01"}]}})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": 18446744073709551615, "date": "2026-01-01"}]}})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": 5, "date": "yesterday"}]}})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": 5}]}})",
-        R"({"achievements": {"ACHIEVExxxxxxxxx50": {"progress": "all", "unlocked": true}}})",
-        R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": [{"score": 5, "date": "2026-01-01"})",
+// What a damaged file keeps: every readable row and achievement stands, each mended member
+// says so; a file that is not taken whole is set aside before the next save, one kept from us by
+// its permissions is never replaced.
+TEST(LocalGamesServiceTest, DamagedFileKeepsWhatCanBeReadAndLosesNothingAtTheNextSave) {
+    const std::string board = R"({"leaderboards": {"BOARDxxxxxxxxxxxxA": )";
+    struct Case {
+        std::string text;
+        std::vector<BoardEntry> rows;  // what loads, best first
+        const char* says;              // a warning, or none for a file taken whole
+        bool setAside;
+        int readFault = 0;
+        std::optional<AchievementState> achievement = std::nullopt;
     };
-    for (const char* text : damaged) {
-        SCOPED_TRACE(text);
+    const Case cases[] = {
+        {"not json", {}, "is damaged (not JSON)", true},
+        {"[]", {}, "is damaged (not a JSON object)", true},
+        {board + R"([{"score": 5, "date": "2026-01-01"})", {}, "is damaged", true},  // cut short
+        {R"({"leaderboards": []})", {}, "leaderboards was [], not a set of boards", true},
+        {board + R"([{"score": -1, "date": "2026-01-01"}, {"score": 3, "date": "2026-01-02"}]}})",
+         {{3, "2026-01-02"}},
+         "a score of BOARDxxxxxxxxxxxxA was -1",
+         true},
+        {board +
+             R"([{"score": 1.5, "date": "2026-01-01"}, {"score": 42.0, "date": "2026-01-02"}]}})",
+         {{42, "2026-01-02"}, {1, "2026-01-01"}},
+         "was 1.5: it takes 1",
+         true},
+        {board + R"([{"score": 18446744073709551615, "date": "2026-01-01"}]}})",
+         {{INT64_MAX, "2026-01-01"}},
+         "it takes 9223372036854775807",
+         true},
+        {board +
+             R"([{"score": "12", "date": "2026-01-01"}, 7, {"score": 6, "date": "2026-01-03"}]}})",
+         {{6, "2026-01-03"}},
+         "a row of BOARDxxxxxxxxxxxxA was 7",
+         true},
+        {board + R"([{"score": 5, "date": "yesterday"}]}})",
+         {{5, ""}},
+         "its day is not known",
+         true},
+        {board + R"([{"score": 5}]}})", {{5, ""}}, nullptr, false},  // a day not known
+        {R"({"achievements": {"ACHIEVExxxxxxxxx50": {"progress": "all", "unlocked": 1}}})",
+         {},
+         "the progress of achievement ACHIEVExxxxxxxxx50 was \"all\": it takes 0",
+         true,
+         0,
+         AchievementState{0.0, true, ""}},
+        {R"({"achievements": {"ACHIEVExxxxxxxxx50": {"progress": 250, "date": "2026-02-30"}}})",
+         {},
+         "unlocked flag of achievement ACHIEVExxxxxxxxx50 was missing: it takes true",
+         true,
+         0,
+         AchievementState{100.0, true, "2026-02-30"}},
+        {board + R"([{"score": 5, "date": "2026-01-01"}]}})",
+         {},
+         "nothing is saved to it",
+         false,
+         EACCES},
+        {board + R"([{"score": 5, "date": "2026-01-01"}]}})", {}, "Input/output error", true, EIO},
+        // Taken whole: boards the game does not know are left out, as are rows it never shows.
+        {R"({"leaderboards": {"OTHER": [{"score": 99, "date": "2026-01-01"}], )"
+         R"("BOARDxxxxxxxxxxxxA": [{"score": 4, "date": "2026-01-04"}]}, )"
+         R"("achievements": {"OTHER": {"progress": 5, "unlocked": false}}})",
+         {{4, "2026-01-04"}},
+         nullptr,
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
         ServiceWorld w;
         std::filesystem::create_directories(w.dir.path + "/data");
-        std::ofstream(w.file()) << text;
+        std::ofstream(w.file()) << c.text;
         w.signIn();
-        const auto data = w.query();
-        EXPECT_TRUE(data.valid);
-        EXPECT_FALSE(data.playerScore);
-        EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, "is damaged"));
-        EXPECT_TRUE(w.report(9));
-        const auto j = nlohmann::json::parse(engine::files::read(w.file()).value());
-        EXPECT_EQ(j["leaderboards"][kBoard][0]["score"], 9);
+        engine::files::injectReadFault(c.readFault);
+        const auto& record = w.service->record();
+        engine::files::injectReadFault(0);
+        const auto rows = record.leaderboards.find(kBoard);
+        EXPECT_EQ(rows == record.leaderboards.end() ? std::vector<BoardEntry>{} : rows->second,
+                  c.rows);
+        EXPECT_FALSE(record.leaderboards.count("OTHER") || record.achievements.count("OTHER"));
+        if (c.achievement) {
+            EXPECT_EQ(record.achievements.at(kAchievement), *c.achievement);
+        }
+        if (c.says) {
+            EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Warning, c.says));
+        } else {
+            EXPECT_FALSE(engine::Log::contains(engine::LogLevel::Warning, ""));
+        }
+
+        EXPECT_EQ(w.report(9), c.readFault != EACCES);
+        const std::string after = engine::files::read(w.file()).value();
+        int aside = 0;
+        for (const auto& e : std::filesystem::directory_iterator(w.dir.path + "/data")) {
+            if (e.path().string().rfind(w.file() + ".damaged-", 0) == 0) {
+                ++aside;
+                EXPECT_EQ(engine::files::read(e.path().string()).value(), c.text);
+            }
+        }
+        EXPECT_EQ(aside, c.setAside ? 1 : 0);
+        if (c.readFault == EACCES) {
+            EXPECT_EQ(after, c.text) << "never replaced";
+            continue;
+        }
+        const auto j = nlohmann::json::parse(after);
+        const auto& written = j["leaderboards"][kBoard];
+        EXPECT_EQ(written.size(), c.rows.size() + 1);
+        EXPECT_TRUE(std::any_of(written.begin(), written.end(),
+                                [](const auto& row) { return row["score"] == 9; }));
     }
+}
+
+// A file swollen with boards of other games is read in a moment, written back compact with
+// only this game's board and the rows it shows, and stays within what the reader accepts.
+TEST(LocalGamesServiceTest, SwollenFileShrinksToWhatTheGameKnows) {
+    ServiceWorld w;
+    std::filesystem::create_directories(w.dir.path + "/data");
+    {
+        std::ofstream out(w.file());
+        out << R"({"leaderboards": {)";
+        std::string rows;
+        for (int r = 0; r < 50; ++r) {
+            rows += std::string(r ? ", " : "") + R"({"score": )" + std::to_string(1000 + r) +
+                    R"(, "date": "2026-01-01"})";
+        }
+        for (int b = 0; b < 6800; ++b) out << "\"OTHER" << b << "\": [" << rows << "], ";
+        out << "\"" << kBoard << "\": [" << rows << "]}}";
+    }
+    ASSERT_GT(std::filesystem::file_size(w.file()), 13'000'000u);
+    w.signIn();
+    EXPECT_TRUE(w.report(5000));
+    const std::string text = engine::files::read(w.file()).value();
+    EXPECT_LT(text.size(), 2000u);
+    EXPECT_EQ(text.find('\n'), text.size() - 1) << "compact: one line";
+    const auto j = nlohmann::json::parse(text);
+    EXPECT_EQ(j["leaderboards"].size(), 1u);
+    EXPECT_EQ(j["leaderboards"][kBoard].size(), LocalGamesService::kKeptScores);
+    EXPECT_EQ(j["leaderboards"][kBoard][0]["score"], 5000);
+
+    // The writer never leaves a file its reader would refuse: the old one stays.
+    GamesRecord huge;
+    huge.leaderboards[std::string(kMaxGamesFileBytes, 'x')] = {{1, "2026-01-01"}};
+    EXPECT_FALSE(saveGamesRecord(huge, w.file()));
+    EXPECT_EQ(engine::files::read(w.file()).value(), text);
 }
 
 TEST(LocalGamesServiceTest, FirstUnlockIsSavedAndToastedOnce) {

@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
 
 #include "engine/core/JsonValues.h"
 #include "engine/core/Log.h"
@@ -173,6 +174,28 @@ void setStanding(GamesFileStanding* standing, GamesFileStanding s) {
 }
 }  // namespace
 
+std::optional<GamesRecord> parseGamesRecord(const std::string& text, const GamesRecordScope& scope,
+                                            const std::string& path, bool* mended) {
+    if (mended) *mended = false;
+    std::size_t leftOut = 0;
+    const auto j = parseKnown(text, scope, leftOut);
+    if (j.is_discarded() || !j.is_object()) {
+        engine::Log::warning("games service: " + path + " is damaged (" +
+                             (j.is_discarded() ? "not JSON" : "not a JSON object") +
+                             "); the leaderboard starts empty");
+        return std::nullopt;
+    }
+    if (leftOut > 0) {
+        engine::Log::info("games service: " + std::to_string(leftOut) +
+                          " boards and achievements the game does not know are left out of " +
+                          path);
+    }
+    Reader reader(path, scope);
+    GamesRecord r = reader.read(j);
+    if (mended) *mended = reader.mended();
+    return r;
+}
+
 GamesRecord loadGamesRecord(const std::string& path, const GamesRecordScope& scope,
                             GamesFileStanding* standing) {
     setStanding(standing, GamesFileStanding::Replace);
@@ -189,28 +212,13 @@ GamesRecord loadGamesRecord(const std::string& path, const GamesRecordScope& sco
                     denied ? GamesFileStanding::Untouchable : GamesFileStanding::SetAsideFirst);
         return {};
     }
-    std::size_t leftOut = 0;
-    const auto j = parseKnown(*text, scope, leftOut);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::warning("games service: " + path + " is damaged (" +
-                             (j.is_discarded() ? "not JSON" : "not a JSON object") +
-                             "); the leaderboard starts empty");
-        setStanding(standing, GamesFileStanding::SetAsideFirst);
-        return {};
-    }
-    if (leftOut > 0) {
-        engine::Log::info("games service: " + std::to_string(leftOut) +
-                          " boards and achievements the game does not know are left out of " +
-                          path);
-    }
-    Reader reader(path, scope);
-    GamesRecord r = reader.read(j);
-    if (reader.mended()) setStanding(standing, GamesFileStanding::SetAsideFirst);
-    return r;
+    bool mended = false;
+    auto r = parseGamesRecord(*text, scope, path, &mended);
+    if (!r || mended) setStanding(standing, GamesFileStanding::SetAsideFirst);
+    return r ? std::move(*r) : GamesRecord{};
 }
 
-namespace {
-std::string compactText(const GamesRecord& record) {
+std::string gamesRecordText(const GamesRecord& record) {
     ordered_json j = ordered_json::object();
     j["leaderboards"] = ordered_json::object();
     for (const auto& [id, rows] : record.leaderboards) {
@@ -229,6 +237,8 @@ std::string compactText(const GamesRecord& record) {
     }
     return j.dump(-1, ' ', false, ordered_json::error_handler_t::replace) + "\n";
 }
+
+namespace {
 
 // Whether the file at path may be replaced now; a damaged one is first set aside.
 bool readyToReplace(const std::string& path, GamesFileStanding* standing, std::string& error) {
@@ -253,7 +263,7 @@ bool readyToReplace(const std::string& path, GamesFileStanding* standing, std::s
 
 bool saveGamesRecord(const GamesRecord& record, const std::string& path,
                      GamesFileStanding* standing) {
-    const std::string text = compactText(record);
+    const std::string text = gamesRecordText(record);
     std::string error;
     const std::string folder = std::filesystem::path(path).parent_path().string();
     if (text.size() > kMaxGamesFileBytes) {

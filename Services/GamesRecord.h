@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -58,6 +59,12 @@ inline constexpr std::size_t kKeptDamagedGamesFiles = 3;
 // next save must do first.
 GamesRecord loadGamesRecord(const std::string& path, const GamesRecordScope& scope,
                             GamesFileStanding* standing = nullptr);
+// The record a file's text holds (path names the file in warnings), or none when the text is
+// no JSON object; *mended tells whether any member had to be mended.
+std::optional<GamesRecord> parseGamesRecord(const std::string& text, const GamesRecordScope& scope,
+                                            const std::string& path, bool* mended = nullptr);
+// The file's text: compact JSON, one line.
+std::string gamesRecordText(const GamesRecord& record);
 // Compact and crash-safe, as the save file: the file is always the old record or the new one.
 // A damaged file is first set aside (per *standing), an untouchable one is left alone. False,
 // with a warning, when nothing was written.

@@ -1,5 +1,6 @@
-// Fuzzes the save file's loader: any text either loads as a record or is refused as damaged,
-// and a record that loads writes back to text that loads as the same record.
+// Fuzzes the save file's loader: any text either loads as a record (its mended members noted)
+// or is refused as no JSON object, and a record that loads writes back to text that loads as
+// the same record, with nothing to mend.
 
 #include <cstdint>
 #include <cstdlib>
@@ -16,8 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const auto record = DataSaver::parseData<GameInfos>(text, "fuzz");
     if (record) {
         const std::string again = nlohmann::ordered_json(*record).dump(4);
-        const auto reread = DataSaver::parseData<GameInfos>(again, "fuzz");
-        if (!reread || !(*reread == *record)) std::abort();
+        bool mended = true;
+        const auto reread = DataSaver::parseData<GameInfos>(again, "fuzz", &mended);
+        if (!reread || mended || !(*reread == *record)) std::abort();
     }
     engine::Log::clear();
     return 0;

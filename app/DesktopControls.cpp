@@ -4,6 +4,7 @@
 #include <string>
 
 #include "Scenes/Assets.h"
+#include "app/AppEvents.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -157,6 +158,7 @@ bool DesktopControls::pump() {
     bool redraw = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, redraw);
+    apply(engine_, signalEvent());
     return redraw;
 }
 
@@ -218,10 +220,9 @@ void DesktopControls::pointer(const SDL_Event& e) {
 }
 
 void DesktopControls::handle(const SDL_Event& e, bool& redraw) {
+    // The application's life (background, foreground, the end) has a table of its own.
+    apply(engine_, appEventOf(e));
     switch (e.type) {
-        case SDL_QUIT:
-            engine_.quit();
-            break;
         case SDL_KEYDOWN:
             if (e.key.keysym.scancode == SDL_SCANCODE_F11) {
                 if (!e.key.repeat) toggleFullscreen();
@@ -251,28 +252,12 @@ void DesktopControls::handle(const SDL_Event& e, bool& redraw) {
         case SDL_MOUSEMOTION:
             pointer(e);
             break;
-        case SDL_APP_WILLENTERBACKGROUND:
-            engine_.setApplicationPaused(true);
-            break;
-        case SDL_APP_DIDENTERFOREGROUND:
-            engine_.setApplicationPaused(false);
-            break;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) refit();
             if (e.window.event == SDL_WINDOWEVENT_EXPOSED ||
                 e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED ||
                 e.window.event == SDL_WINDOWEVENT_SHOWN) {
                 redraw = true;
-            }
-            if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
-                e.window.event == SDL_WINDOWEVENT_HIDDEN) {
-                engine_.setApplicationPaused(true);
-            } else if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
-                       e.window.event == SDL_WINDOWEVENT_SHOWN) {
-                engine_.setApplicationPaused(false);
-            } else if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
-                // The lifts of fingers held now will never arrive.
-                engine_.cancelFingers();
             }
             break;
         case SDL_RENDER_TARGETS_RESET:

@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include "Scripts/General/Variables.h"
+#include "app/AppEvents.h"
 #include "app/Run.h"
 #include "app/Setup.h"
 #include "engine/core/Log.h"
@@ -36,6 +37,8 @@ int runHeadless(const Options& options) {
         const float dt = 1.f / 60.f;
         long frame = 1;
         for (; frame <= frames; ++frame) {
+            apply(engine, signalEvent());
+            if (engine.quitRequested()) break;
             if (!script->applyFrame(engine, frame)) status = 1;
             if (script->quitAsked()) break;
             engine.frame(dt);
@@ -48,6 +51,8 @@ int runHeadless(const Options& options) {
         if (const int left = script->remaining(frame); left > 0) {
             engine::Log::warning(std::to_string(left) + " script actions after the end of the run");
         }
+        // However it ended, the game hears the pause that saves the run before it goes.
+        engine.finish();
     }
     SDL_Quit();
     return status;

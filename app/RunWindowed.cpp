@@ -167,6 +167,7 @@ int runWindowed(const Options& options) {
         bool running = started;
         while (running) {
             redraw = controls.pump() || redraw;
+            if (engine.quitRequested()) break;  // closed: not another frame nor a present
             const double now = pacer.presentTime(seconds());
             const int due = pacer.framesDue(now, engine.time().targetFrameRate);
             for (int i = 0; i < due && running; ++i) {
@@ -225,6 +226,8 @@ int runWindowed(const Options& options) {
                 }
             }
         }
+        // However it ended, the game hears the pause that saves the run before it goes.
+        engine.finish();
         engine::Log::info(std::to_string(frame) + " game frames, " + std::to_string(presented) +
                           " presented (" + std::to_string(between) + " between two frames), " +
                           std::to_string(dropped) + " dropped");

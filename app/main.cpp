@@ -1,6 +1,7 @@
 #include <cstdio>
 
 #include "Scenes/Assets.h"
+#include "app/AppEvents.h"
 #include "app/AssetFolder.h"
 #include "app/HugePages.h"
 #include "app/Options.h"
@@ -32,7 +33,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::setAssetDir(*assets);
-    if (options->headless) return app::runHeadless(*options);
+    if (options->headless) {
+        app::catchQuitSignals();
+        return app::runHeadless(*options);
+    }
     app::restartWithHugePages(argv);
+    // After the restart, which would drop them.
+    app::catchQuitSignals();
     return app::runWindowed(*options);
 }

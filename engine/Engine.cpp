@@ -30,10 +30,35 @@ void Engine::setApplicationPaused(bool paused) {
     pauseEvents_.push_back(paused);
 }
 
-void Engine::frame(float frameTime) {
+void Engine::runPosted() {
     std::vector<std::function<void()>> tasks;
     tasks.swap(posted_);
     for (auto& task : tasks) task();
+}
+
+void Engine::deliverPauses() {
+    Scene& kept = scenes_.kept();
+    Scene* scene = scenes_.current();
+    for (bool p : pauseEvents_) {
+        kept.applicationPause(p);
+        if (scene) scene->applicationPause(p);
+        cancelFingers_ = cancelFingers_ || p;
+    }
+    pauseEvents_.clear();
+}
+
+void Engine::finish() {
+    if (finished_) return;
+    finished_ = true;
+    runPosted();
+    setApplicationPaused(true);
+    deliverPauses();
+    // One round only: a task that posts itself again (a poll) must not hold the exit.
+    runPosted();
+}
+
+void Engine::frame(float frameTime) {
+    runPosted();
 
     const int loadsBefore = scenes_.loadCount();
     time_.deltaTime = frameTime;
@@ -46,12 +71,7 @@ void Engine::frame(float frameTime) {
     Scene& kept = scenes_.kept();
     Scene* scene = scenes_.current();
 
-    for (bool p : pauseEvents_) {
-        kept.applicationPause(p);
-        if (scene) scene->applicationPause(p);
-        cancelFingers_ = cancelFingers_ || p;
-    }
-    pauseEvents_.clear();
+    deliverPauses();
     if (cancelFingers_) {
         input_.cancelAll();
         cancelFingers_ = false;

@@ -71,8 +71,14 @@ public:
     // waits for the frame after. Tasks still waiting when the engine goes are dropped.
     void post(std::function<void()> task) { posted_.push_back(std::move(task)); }
 
+    // Asks the main loop to end after this frame; finish() then lets the behaviours know.
     void quit() { platform_.quit(); }
     bool quitRequested() const { return platform_.quitRequested(); }
+    // The application goes, whatever ended it (a quit, the window closed, a signal, the last
+    // frame): what the services were told before is answered, then the behaviours hear an
+    // application pause, as when it goes to the background, so that what a pause saves is saved,
+    // and what the pause told the services is answered too. Runs once; call it between frames.
+    void finish();
 
     // The current scene's camera, or the kept scene's when the current one has none.
     Camera* mainCamera();
@@ -80,6 +86,8 @@ public:
     Button* findButton(const std::string& binding);
 
 private:
+    void deliverPauses();
+    void runPosted();
     void fixedStep();
     void clickButtons();
     Button* buttonAt(Vec2 pixels);
@@ -95,6 +103,7 @@ private:
     SceneManager scenes_;
     bool appPaused_ = false;
     bool cancelFingers_ = false;
+    bool finished_ = false;
     std::vector<bool> pauseEvents_;
     struct Pressed {
         int pointer;

@@ -54,7 +54,11 @@ void GameControler::onUpdate() {
 void GameControler::onApplicationPause(bool paused) {
     if (!paused || !gameStarted || gameOver) return;
     StartPause();
-    if (Variables::instance && !attractRun) Variables::instance->SaveGame();
+    if (attractRun) return;  // nothing of the attract run is the player's
+    if (Variables::instance) Variables::instance->SaveGame();
+    // The game may never come back (closed, or ended in the background): a best that this run
+    // set goes to the leaderboard now, as it would at the game over.
+    ControlBestScore();
 }
 
 void GameControler::StartGame() {

@@ -2,7 +2,9 @@
 # The game in a real window on a private X server, driven by real mouse and key events: the
 # window shows its icon; grown to twice its size, a drag below the plank (through the scaled
 # picture) starts the run and tilts the plank, and an arrow key tilts it on. The dump at the
-# end shows both.
+# end shows both. Then a run that the game plays by itself is closed from the window's close
+# button, as the window manager tells it (WM_DELETE_WINDOW): the game exits 0 with the run's new
+# best on disk.
 # Usage: window_check.sh GLOWCRATER
 set -euo pipefail
 game="$1"
@@ -69,4 +71,42 @@ target = fields("Plateforme", "PlateformeScript")["rotation"]
 if not started or abs(target + 15.0) > 1e-3:
     sys.exit(f"started {started}, target {target} (wanted -15)")
 PY
+
+# The close button mid-run. Without a window manager on the private server, the message its
+# close button (and Alt+F4) sends is sent here.
+mkdir -p "$tmp/close/data"
+echo '{"privacyPolicyAccepted": true, "bestScore": 5}' > "$tmp/close/data/com.vostel.glowcrater.txt"
+printf '{"frame": 420, "dump": "%s"}\n' "$tmp/playing.json" > "$tmp/close.jsonl"
+"$game" --screen 450x900 --dpi 160 --autopilot --seed 3 --data-dir "$tmp/close" \
+  --script "$tmp/close.jsonl" 2> "$tmp/err" &
+gpid=$!
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" | head -1)" ||
+  fail "no window for the run to close"
+for _ in $(seq 600); do [ -s "$tmp/playing.json" ] && break; sleep 0.1; done
+[ -s "$tmp/playing.json" ] || fail "no frame 420 within 60 s"
+/usr/bin/python3 - "$win" << 'PY' || fail "cannot send the close"
+import sys
+from Xlib import X, display, protocol
+d = display.Display()
+w = d.create_resource_object("window", int(sys.argv[1]))
+close = protocol.event.ClientMessage(
+    window=w, client_type=d.intern_atom("WM_PROTOCOLS"),
+    data=(32, [d.intern_atom("WM_DELETE_WINDOW"), X.CurrentTime, 0, 0, 0]))
+w.send_event(close)
+d.flush()
+PY
+for _ in $(seq 100); do kill -0 "$gpid" 2> /dev/null || break; sleep 0.1; done
+kill -0 "$gpid" 2> /dev/null && fail "the game did not close within 10 s"
+wait "$gpid" || fail "the closed game exits $?"
+gpid=""
+python3 - "$tmp/playing.json" "$tmp/close/data/com.vostel.glowcrater.txt" << 'PY' ||
+import json, sys
+dump = json.load(open(sys.argv[1]))
+state = next(b["fields"] for o in dump["objects"] for b in o["behaviours"]
+             if b["type"] == "Variables")
+saved = json.load(open(sys.argv[2]))["bestScore"]
+if state["score"] <= 5 or saved < state["score"]:
+    sys.exit(f"score {state['score']} at frame 420, best {saved} on disk after the close")
+PY
+  fail "the run's best after the close"
 echo "window check passed"

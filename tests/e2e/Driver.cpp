@@ -1,10 +1,13 @@
 #include "e2e/Driver.h"
 
+#include <fcntl.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstdio>
 #include <fstream>
+#include <iterator>
 
 namespace {
 std::string quote(const std::string& s) {
@@ -17,13 +20,48 @@ const nlohmann::json kNull;
 
 Driver::Driver() = default;
 
+namespace {
+void writeScript(const std::string& path, const std::vector<nlohmann::json>& script) {
+    std::ofstream out(path);
+    for (const auto& line : script) out << line.dump() << '\n';
+}
+}  // namespace
+
+int Driver::start(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args) {
+    const std::string scriptPath = file("script.jsonl");
+    writeScript(scriptPath, script);
+    std::vector<std::string> words = {GLOWCRATER_BINARY, "--headless", "--data-dir",
+                                      data.path,         "--script",   scriptPath};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (auto& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const std::string output = file("output.txt");
+    const pid_t pid = fork();
+    if (pid != 0) return pid;
+    // The child: only calls that are safe after a fork, then the game.
+    const int out = open(output.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    if (out < 0 || chdir(work.path.c_str()) != 0) _exit(127);
+    dup2(out, 1);
+    dup2(out, 2);
+    execv(argv[0], argv.data());
+    _exit(127);
+}
+
+RunResult Driver::finish(int pid) {
+    RunResult r;
+    int st = 0;
+    if (waitpid(pid, &st, 0) != pid) return r;
+    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    std::ifstream in(file("output.txt"));
+    r.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return r;
+}
+
 RunResult Driver::run(const std::vector<nlohmann::json>& script,
                       const std::vector<std::string>& args) {
     const std::string scriptPath = file("script.jsonl");
-    {
-        std::ofstream out(scriptPath);
-        for (const auto& line : script) out << line.dump() << '\n';
-    }
+    writeScript(scriptPath, script);
     std::string cmd = std::string("cd ") + quote(work.path) + " && " + quote(GLOWCRATER_BINARY) +
                       " --headless --data-dir " + quote(data.path) + " --script " +
                       quote(scriptPath);

@@ -18,6 +18,10 @@ public:
     // Script lines are JSON objects; the run gets --headless --data-dir plus these arguments.
     RunResult run(const std::vector<nlohmann::json>& script,
                   const std::vector<std::string>& args = {});
+    // The same run started in the background, to be signalled while it plays; finish waits
+    // for it and reads what it printed.
+    int start(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args = {});
+    RunResult finish(int pid);
     nlohmann::json dump(const std::string& name) const;
     std::string file(const std::string& name) const { return work.path + "/" + name; }
     std::string dataDir() const { return data.path; }

@@ -2,9 +2,10 @@
 """Kill test: the game saves again and again (the options' music and sound toggles) and is
 killed with SIGKILL at random moments. After each kill the save file must parse and hold a
 record the game wrote (the one before the kill or the one after), and the next launch must
-start clean, leaving no temporary behind.
+start clean, leaving no temporary behind. Then runs that the game plays by itself are ended
+with SIGTERM at random moments past a new best: each exits 0 with that best on disk.
 
-    tools/longrun/killtest.py [--kills 1000] [--seed 1]
+    tools/longrun/killtest.py [--kills 1000] [--terms 20] [--seed 1]
 """
 import argparse
 import json
@@ -37,9 +38,36 @@ def valid(record):
             isinstance(record.get("playSounds"), bool) and record.get("bestScore") == 7)
 
 
+def terminated(k, rng):
+    """One autopilot run ended by SIGTERM some time after its dump; None when it kept its best,
+    else what went wrong."""
+    data = common.data_dir()
+    dump = os.path.join(data, "playing.json")
+    script = common.write_script(data, [{"frame": 600, "dump": dump}])
+    p = subprocess.Popen([common.GAME, "--headless", "--autopilot", "--seed", str(k),
+                          "--frames", "100000000", "--data-dir", data, "--script", script],
+                         stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    deadline = time.time() + 60
+    while not os.path.exists(dump) and time.time() < deadline and p.poll() is None:
+        time.sleep(0.02)
+    time.sleep(rng.uniform(0.05, 0.5))
+    p.send_signal(signal.SIGTERM)
+    status = p.wait()
+    try:
+        best = next(b["fields"]["bestScore"] for o in json.load(open(dump))["objects"]
+                    for b in o["behaviours"] if b["type"] == "Variables")
+        saved = json.load(open(os.path.join(data, common.SAVE)))["bestScore"]
+    except (OSError, ValueError, StopIteration) as e:
+        return f"unreadable dump or save: {e}"
+    if status != 0 or best == 0 or saved < best:
+        return f"exit {status}, best {best} at frame 600, {saved} on disk after SIGTERM"
+    return None
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawTextHelpFormatter)
     ap.add_argument("--kills", type=int, default=1000)
+    ap.add_argument("--terms", type=int, default=20)
     ap.add_argument("--seed", type=int, default=1)
     a = ap.parse_args()
     rng = random.Random(a.seed)
@@ -73,9 +101,16 @@ def main():
     clean = r.returncode == 0 and "Failed To Load" not in r.stderr and not left
     if not clean:
         print("the launch after the kills:", r.returncode, r.stderr[-2000:], left)
+    lost = 0
+    for k in range(a.terms):
+        why = terminated(k, rng)
+        if why:
+            print(f"SIGTERM {k}: {why}")
+            lost += 1
     print(f"killtest: {a.kills} kills, {saved_while_running} changed the file, {bad} bad files, "
-          f"next launch {'clean' if clean else 'NOT clean'}")
-    return 0 if bad == 0 and clean else 1
+          f"next launch {'clean' if clean else 'NOT clean'}; {a.terms} SIGTERMs mid-run, "
+          f"{lost} lost the best")
+    return 0 if bad == 0 and clean and lost == 0 else 1
 
 
 if __name__ == "__main__":

@@ -190,6 +190,32 @@ TEST_F(LifecycleTest, ApplicationPauseReachesBehavioursNextFrame) {
     EXPECT_LT(index("a.pause"), index("a.resume"));
 }
 
+TEST_F(LifecycleTest, FinishAnswersThePostedWorkThenGivesThePauseOnce) {
+    for (bool pausedBefore : {false, true}) {
+        SCOPED_TRACE(pausedBefore);
+        calls.clear();
+        Engine e(config());
+        e.registerScene("S", [&e](Scene& s) {
+            auto& a = s.createObject("a").addComponent<Recorder>("a");
+            // The game quits itself from a frame, with a service's answer still waiting.
+            a.onFrame = [&e] {
+                e.post([] { calls.push_back("answer"); });
+                e.quit();
+            };
+        });
+        e.scenes().loadNow("S");
+        e.setApplicationPaused(pausedBefore);
+        e.frame(1.f / 60.f);
+        ASSERT_TRUE(e.quitRequested());
+        e.finish();
+        e.finish();  // once
+        EXPECT_EQ(count("a.pause"), 1u);
+        EXPECT_EQ(count("answer"), 1u);
+        // Already paused, the behaviours heard it before the frame; else after the answer.
+        EXPECT_EQ(index("answer") < index("a.pause"), !pausedBefore);
+    }
+}
+
 TEST_F(LifecycleTest, PrefabCopiesAreCreatedWhole) {
     Engine e(config());
     engine::Prefab prefab{"Level", "Level", [](GameObject& o) {

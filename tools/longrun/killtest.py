@@ -39,11 +39,12 @@ def valid(record):
 
 
 def terminated(k, rng):
-    """One autopilot run ended by SIGTERM some time after its dump; None when it kept its best,
-    else what went wrong."""
+    """One autopilot run ended by SIGTERM at a random moment; None when it kept its best, else
+    what went wrong. The run dumps its state every 10 frames: the last dump tells the best in
+    memory just before the end."""
     data = common.data_dir()
     dump = os.path.join(data, "playing.json")
-    script = common.write_script(data, [{"frame": 600, "dump": dump}])
+    script = common.write_script(data, [{"frame": f, "dump": dump} for f in range(300, 100000, 10)])
     p = subprocess.Popen([common.GAME, "--headless", "--autopilot", "--seed", str(k),
                           "--frames", "100000000", "--data-dir", data, "--script", script],
                          stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
@@ -60,7 +61,7 @@ def terminated(k, rng):
     except (OSError, ValueError, StopIteration) as e:
         return f"unreadable dump or save: {e}"
     if status != 0 or best == 0 or saved < best:
-        return f"exit {status}, best {best} at frame 600, {saved} on disk after SIGTERM"
+        return f"exit {status}, best {best} in the last dump, {saved} on disk after SIGTERM"
     return None
 
 

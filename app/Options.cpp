@@ -78,8 +78,10 @@ std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
             const auto x = v.find('x');
             int w = 0, h = 0;
             if (x == std::string::npos || !parseNumber(v.substr(0, x), w) ||
-                !parseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0) {
-                error = "--screen needs WIDTHxHEIGHT in pixels, as 1080x2160";
+                !parseNumber(v.substr(x + 1), h) || w <= 0 || h <= 0 || w > kMaxScreenSide ||
+                h > kMaxScreenSide) {
+                error = "--screen needs WIDTHxHEIGHT in pixels, each at most " +
+                        std::to_string(kMaxScreenSide) + ", as 1080x2160";
                 return std::nullopt;
             }
             o.screenWidth = w;

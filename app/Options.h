@@ -9,6 +9,9 @@ namespace app {
 // The densities --dpi takes besides 0 (unknown).
 inline constexpr float kMinDpi = 20.f;
 inline constexpr float kMaxDpi = 5000.f;
+// The largest side --screen takes: what a display can be. A larger one would only ask for
+// pictures of many gigabytes.
+inline constexpr int kMaxScreenSide = 16384;
 
 struct Options {
     bool headless = false;

@@ -90,6 +90,9 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
         {"{\"frame\": 1, \"stick\": 1.5}\n", {}, 1, "\"stick\" needs a number"},
         {"{\"frame\": 1, \"stick\": \"left\"}\n", {}, 1, "\"stick\" needs a number"},
         {"", {"--screen", "wide"}, 2, "--screen needs"},
+        // Beyond what a display can be: a screenshot would need gigabytes.
+        {"", {"--screen", "65536x65536"}, 2, "each at most 16384"},
+        {"", {"--screen", "16385x100"}, 2, "each at most 16384"},
         {"", {"--frames", "-3"}, 2, "--frames needs"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
         {"", {"--scene", "Nope"}, 2, "no scene named Nope"},

@@ -1,13 +1,13 @@
 #include "app/Dump.h"
 
 #include <cstring>
-#include <fstream>
 
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileStreams.h"
 
 namespace app {
 namespace {
@@ -75,15 +75,16 @@ json dumpState(engine::Engine& engine) {
 
 bool writeDump(engine::Engine& engine, const std::string& path) {
     using nlohmann::json;
-    std::ofstream out(path);
-    if (!out) {
-        engine::Log::error("cannot write the dump " + path);
-        return false;
-    }
     // Log lines may hold any bytes (a path given on the command line): invalid UTF-8 is
     // written as U+FFFD rather than stopping the dump.
-    out << dumpState(engine).dump(1, ' ', false, json::error_handler_t::replace) << '\n';
-    return static_cast<bool>(out);
+    const std::string text =
+        dumpState(engine).dump(1, ' ', false, json::error_handler_t::replace) + '\n';
+    std::string why;
+    if (!engine::files::writeWhole(path, text, &why)) {
+        engine::Log::error("cannot write the dump " + path + ": " + why);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace app

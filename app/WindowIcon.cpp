@@ -7,14 +7,18 @@
 
 #include "Scenes/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlFiles.h"
 
 namespace app {
 
 void setWindowIcon(SDL_Window* window) {
     const std::string path = Scenes::assetDir() + "/icons/glowcrater.png";
-    SDL_Surface* icon = IMG_Load(path.c_str());
+    std::string why;
+    SDL_RWops* file = engine::files::openToReadRW(path, &why);
+    SDL_Surface* icon = file ? IMG_Load_RW(file, 1) : nullptr;
     if (!icon) {
-        engine::Log::warning("no window icon: " + path + ": " + IMG_GetError());
+        if (file) why = IMG_GetError();
+        engine::Log::warning("no window icon: " + path + ": " + why);
         return;
     }
     SDL_SetWindowIcon(window, icon);

@@ -1,7 +1,8 @@
 # Synthesises the game's sounds at build time with our own generator (tools/soundgen) into
 # build/assets/sounds, as part of the `assets` target.
 file(GLOB SOUNDGEN_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/tools/soundgen/*.cpp)
-add_executable(soundgen ${SOUNDGEN_SOURCES} ${CMAKE_SOURCE_DIR}/engine/audio/WavWriter.cpp)
+add_executable(soundgen ${SOUNDGEN_SOURCES} ${CMAKE_SOURCE_DIR}/engine/audio/WavWriter.cpp
+                        ${CMAKE_SOURCE_DIR}/engine/platform/FileStreams.cpp)
 target_include_directories(soundgen PRIVATE ${CMAKE_SOURCE_DIR})
 target_link_libraries(soundgen PRIVATE PkgConfig::VORBISENC)
 

@@ -7,7 +7,9 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/audio/OggFile.h"
 #include "engine/core/Log.h"
+#include "engine/platform/SdlFiles.h"
 
 namespace engine {
 
@@ -25,8 +27,9 @@ std::shared_ptr<AudioClip> AudioClip::openStream(std::string name,
     long frames = -1, start = 0;
     for (const std::string& path : layerPaths) {
         OggVorbis_File file;
-        if (ov_fopen(path.c_str(), &file) != 0) {
-            Log::error("cannot read sound " + path + ": not an Ogg Vorbis file");
+        std::string why;
+        if (!openOgg(path, file, &why)) {
+            Log::error("cannot read sound " + path + ": " + why);
             return nullptr;
         }
         const vorbis_info* info = ov_info(&file, -1);
@@ -86,7 +89,13 @@ std::shared_ptr<AudioClip> AudioClip::loadWav(const std::string& path) {
     SDL_AudioSpec fileFormat;
     Uint8* data = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV(path.c_str(), &fileFormat, &data, &length)) {
+    std::string why;
+    SDL_RWops* file = files::openToReadRW(path, &why);
+    if (!file) {
+        Log::error("cannot load sound " + path + ": " + why);
+        return nullptr;
+    }
+    if (!SDL_LoadWAV_RW(file, 1, &fileFormat, &data, &length)) {
         Log::error("cannot load sound " + path + ": " + SDL_GetError());
         return nullptr;
     }

@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/OggFile.h"
 #include "engine/core/Log.h"
 
 namespace engine {
@@ -27,8 +28,9 @@ std::unique_ptr<OggStream> OggStream::open(const AudioClip& clip) {
     s->length_ = clip.frames();
     for (const std::string& path : clip.streamLayers()) {
         auto layer = std::make_unique<Layer>();
-        if (ov_fopen(path.c_str(), &layer->file) != 0) {
-            Log::error("cannot stream sound " + path);
+        std::string why;
+        if (!openOgg(path, layer->file, &why)) {
+            Log::error("cannot stream sound " + path + ": " + why);
             return nullptr;
         }
         layer->opened = true;

@@ -134,15 +134,23 @@ std::unique_ptr<OpenAlDevice> OpenAlDevice::openLoopback(const std::string& wavP
     out->mixBuffer_.resize(kRenderChunk * 2);
     if (!wavPath.empty()) {
         out->wav_ = std::make_unique<WavWriter>(wavPath, kLoopbackRate, 2);
+        out->wavPath_ = wavPath;
         if (!out->wav_->isOpen()) {
-            Log::warning("cannot write the audio to " + wavPath);
+            Log::warning("cannot write the audio to " + wavPath + ": " + out->wav_->error());
             out->wav_.reset();
         }
     }
     return out;
 }
 
+void OpenAlDevice::dropWav() {
+    if (!wav_->close())
+        Log::warning("the audio could not be written to " + wavPath_ + ": " + wav_->error());
+    wav_.reset();
+}
+
 OpenAlDevice::~OpenAlDevice() {
+    if (wav_) dropWav();
     bind();
     for (const Upload& u : uploads_) alDeleteBuffers(1, &u.buffer);
     alcMakeContextCurrent(nullptr);
@@ -169,7 +177,10 @@ void OpenAlDevice::advance(float seconds) {
         serviceSources();  // streams refilled before every piece they feed
         const long n = std::min(frames, kRenderChunk);
         render_(device_, mixBuffer_.data(), static_cast<ALCsizei>(n));
-        if (wav_) wav_->append(mixBuffer_.data(), n);
+        if (wav_) {
+            wav_->append(mixBuffer_.data(), n);
+            if (!wav_->isOpen()) dropWav();
+        }
         framesMixed_ += n;
         frames -= n;
     }

@@ -35,6 +35,8 @@ private:
     bool bind() override;
     unsigned buffer(const AudioClip& clip) override;
     void dropExpiredUploads();
+    // Closes the WAV file, telling a failed write; nothing more is written.
+    void dropWav();
 
     struct Upload {
         std::weak_ptr<const std::vector<std::int16_t>> samples;
@@ -50,6 +52,7 @@ private:
     long framesMixed_ = 0;
     std::vector<std::int16_t> mixBuffer_;
     std::unique_ptr<WavWriter> wav_;
+    std::string wavPath_;
     std::vector<Upload> uploads_;
 };
 

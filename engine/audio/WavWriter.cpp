@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "engine/platform/FileStreams.h"
+
 namespace engine {
 namespace {
 void put16(unsigned char*& p, unsigned v) {
@@ -19,14 +21,29 @@ void putTag(unsigned char*& p, const char* tag) {
 
 WavWriter::WavWriter(const std::string& path, int sampleRate, int channels)
     : sampleRate_(sampleRate), channels_(channels) {
-    file_ = std::fopen(path.c_str(), "wb");
+    file_ = files::openToWrite(path, &error_);
     if (file_) writeHeader();
 }
 
 WavWriter::~WavWriter() {
-    if (!file_) return;
-    writeHeader();
-    std::fclose(file_);
+    close();
+}
+
+bool WavWriter::close() {
+    if (file_) {
+        writeHeader();
+        if (file_ && !files::closeWritten(file_, &error_)) error_ = "a write failed: " + error_;
+        file_ = nullptr;
+    }
+    return error_.empty();
+}
+
+void WavWriter::check() {
+    if (!file_ || std::ferror(file_) == 0) return;
+    std::string why;
+    files::closeWritten(file_, &why);
+    file_ = nullptr;
+    error_ = "a write failed: " + why;
 }
 
 void WavWriter::append(const std::int16_t* samples, long frames) {
@@ -34,7 +51,8 @@ void WavWriter::append(const std::int16_t* samples, long frames) {
     // WAV data is little-endian, as are the machines the game runs on.
     std::fwrite(samples, sizeof(std::int16_t) * channels_, static_cast<size_t>(frames), file_);
     frames_ += frames;
-    if (frames_ - framesAtHeader_ >= sampleRate_) writeHeader();
+    check();
+    if (file_ && frames_ - framesAtHeader_ >= sampleRate_) writeHeader();
 }
 
 void WavWriter::writeHeader() {
@@ -62,6 +80,7 @@ void WavWriter::writeHeader() {
     if (end > 0) std::fseek(file_, end, SEEK_SET);
     std::fflush(file_);
     framesAtHeader_ = frames_;
+    check();
 }
 
 }  // namespace engine

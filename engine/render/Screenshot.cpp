@@ -5,10 +5,28 @@
 
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
+#include "engine/platform/FileStreams.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/SceneRenderer.h"
 
 namespace engine {
+namespace {
+// Refuses a target that is not a regular file (a FIFO would hang the run), and tells a write
+// that failed (a full disk), which SDL_image alone does not.
+bool writePng(SDL_Surface* picture, const std::string& pngPath) {
+    std::string why;
+    std::FILE* file = files::openToWrite(pngPath, &why);
+    bool ok = false;
+    if (file) {
+        SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+        ok = rw && IMG_SavePNG_RW(picture, rw, 1) == 0;
+        if (!ok) why = IMG_GetError();
+        ok = files::closeWritten(file, ok ? &why : nullptr) && ok;
+    }
+    if (!ok) Log::warning("Screenshot could not be written to " + pngPath + ": " + why);
+    return ok;
+}
+}  // namespace
 
 bool saveScreenshot(Engine& engine, const std::string& pngPath) {
     initImageLibrary();
@@ -31,8 +49,7 @@ bool saveScreenshot(Engine& engine, const std::string& pngPath) {
         SDL_RenderFlush(renderer);
     }
     SDL_DestroyRenderer(renderer);
-    const bool ok = IMG_SavePNG(target, pngPath.c_str()) == 0;
-    if (!ok) Log::warning("Screenshot could not be written to " + pngPath + ": " + IMG_GetError());
+    const bool ok = writePng(target, pngPath);
     SDL_FreeSurface(target);
     return ok;
 }

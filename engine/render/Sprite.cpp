@@ -4,10 +4,12 @@
 #include <SDL_image.h>
 
 #include <array>
+#include <cstdio>
 #include <cstring>
-#include <fstream>
 
 #include "engine/core/Log.h"
+#include "engine/platform/FileStreams.h"
+#include "engine/platform/SdlFiles.h"
 #include "engine/render/MediaLibraries.h"
 
 namespace engine {
@@ -45,10 +47,12 @@ Sprite::Sprite(std::string name, std::string path, int pixelWidth, int pixelHeig
 const std::shared_ptr<SDL_Surface>& Sprite::sharedSurface() const {
     if (surface_ || failed_ || path_.empty()) return surface_;
     initImageLibrary();
-    SDL_Surface* loaded = IMG_Load(path_.c_str());
+    std::string why;
+    SDL_RWops* file = files::openToReadRW(path_, &why);
+    SDL_Surface* loaded = file ? IMG_Load_RW(file, 1) : nullptr;
     if (!loaded) {
-        Log::warning("Picture \"" + name_ + "\" could not be decoded from " + path_ + ": " +
-                     IMG_GetError());
+        if (file) why = IMG_GetError();
+        Log::warning("Picture \"" + name_ + "\" could not be decoded from " + path_ + ": " + why);
         failed_ = true;
         return surface_;
     }
@@ -67,11 +71,12 @@ Vec2 Sprite::size() const {
             static_cast<float>(height_) / pixelsPerUnit_};
 }
 
-bool Sprite::readPictureSize(const std::string& path, int& width, int& height) {
-    std::ifstream in(path, std::ios::binary);
+bool Sprite::readPictureSize(const std::string& path, int& width, int& height, std::string* error) {
     std::array<unsigned char, 30> head{};
-    in.read(reinterpret_cast<char*>(head.data()), head.size());
-    const auto got = static_cast<size_t>(in.gcount());
+    std::FILE* in = files::openToRead(path, error);
+    if (!in) return false;
+    const size_t got = std::fread(head.data(), 1, head.size(), in);
+    std::fclose(in);
     auto be32 = [&](size_t at) {
         return (static_cast<Uint32>(head[at]) << 24) | (static_cast<Uint32>(head[at + 1]) << 16) |
                (static_cast<Uint32>(head[at + 2]) << 8) | static_cast<Uint32>(head[at + 3]);
@@ -106,7 +111,10 @@ bool Sprite::readPictureSize(const std::string& path, int& width, int& height) {
             h = le16(28) & 0x3FFF;
         }
     }
-    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) return false;
+    if (w == 0 || h == 0 || w > 0x7FFFFFFFu || h > 0x7FFFFFFFu) {
+        if (error) *error = "not a PNG or WebP picture";
+        return false;
+    }
     width = static_cast<int>(w);
     height = static_cast<int>(h);
     return true;

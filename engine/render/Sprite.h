@@ -41,7 +41,9 @@ public:
 
     // Width and height of a PNG or WebP file from its header, without decoding it; false when
     // the file is missing or is neither.
-    static bool readPictureSize(const std::string& path, int& width, int& height);
+    // On a failure *error tells why (the file cannot be read, or its header is not one of them).
+    static bool readPictureSize(const std::string& path, int& width, int& height,
+                                std::string* error = nullptr);
 
 private:
     std::string name_;

@@ -85,9 +85,9 @@ std::unique_ptr<Sprite> SpriteLibrary::open(const std::string& name) const {
         return nullptr;
     }
     int w = 0, h = 0;
-    if (!Sprite::readPictureSize(path, w, h)) {
-        Log::warning("Picture \"" + name + "\" could not be loaded from " + path +
-                     ": not a PNG or WebP picture");
+    std::string why;
+    if (!Sprite::readPictureSize(path, w, h, &why)) {
+        Log::warning("Picture \"" + name + "\" could not be loaded from " + path + ": " + why);
         return nullptr;
     }
     return std::make_unique<Sprite>(name, path, w, h, ppu);

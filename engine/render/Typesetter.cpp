@@ -6,6 +6,7 @@
 #include <cmath>
 
 #include "engine/core/Log.h"
+#include "engine/platform/SdlFiles.h"
 #include "engine/render/MediaLibraries.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -81,9 +82,12 @@ TTF_Font* Typesetter::font(int pixelSize) {
         return it->second.font;
     }
     if (!initFontLibrary() || fontPath_ == failedPath_) return nullptr;
-    TTF_Font* opened = TTF_OpenFont(fontPath_.c_str(), pixelSize);
+    std::string why;
+    SDL_RWops* file = files::openToReadRW(fontPath_, &why);
+    TTF_Font* opened = file ? TTF_OpenFontRW(file, 1, pixelSize) : nullptr;
     if (!opened) {
-        Log::warning("Font could not be opened from " + fontPath_ + ": " + TTF_GetError());
+        if (file) why = TTF_GetError();
+        Log::warning("Font could not be opened from " + fontPath_ + ": " + why);
         failedPath_ = fontPath_;
         return nullptr;
     }

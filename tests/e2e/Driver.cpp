@@ -5,9 +5,12 @@
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
+#include <csignal>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
+#include <thread>
 
 namespace {
 std::string quote(const std::string& s) {
@@ -48,11 +51,22 @@ int Driver::start(const std::vector<nlohmann::json>& script, const std::vector<s
     _exit(127);
 }
 
-RunResult Driver::finish(int pid) {
+RunResult Driver::finish(int pid, double limitSeconds) {
     RunResult r;
     int st = 0;
-    if (waitpid(pid, &st, 0) != pid) return r;
-    r.status = WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
+    bool killed = false;
+    const auto until =
+        std::chrono::steady_clock::now() + std::chrono::duration<double>(limitSeconds);
+    while (limitSeconds > 0.0 && waitpid(pid, &st, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > until) {
+            kill(pid, SIGKILL);
+            killed = true;
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    if ((limitSeconds <= 0.0 || killed) && waitpid(pid, &st, 0) != pid) return r;
+    r.status = killed ? kStillRunning : WIFEXITED(st) ? WEXITSTATUS(st) : 128 + WTERMSIG(st);
     std::ifstream in(file("output.txt"));
     r.output.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
     return r;

@@ -19,9 +19,11 @@ public:
     RunResult run(const std::vector<nlohmann::json>& script,
                   const std::vector<std::string>& args = {});
     // The same run started in the background, to be signalled while it plays; finish waits
-    // for it and reads what it printed.
+    // for it and reads what it printed. Given a limit, finish kills a run still going after
+    // that many seconds, and its status is then kStillRunning.
     int start(const std::vector<nlohmann::json>& script, const std::vector<std::string>& args = {});
-    RunResult finish(int pid);
+    RunResult finish(int pid, double limitSeconds = 0.0);
+    static constexpr int kStillRunning = -2;
     nlohmann::json dump(const std::string& name) const;
     std::string file(const std::string& name) const { return work.path + "/" + name; }
     std::string dataDir() const { return data.path; }

@@ -1,6 +1,14 @@
 #include "engine/platform/Platform.h"
 
 #include <SDL.h>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
 
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
@@ -21,6 +29,57 @@ void Platform::openUrl(const std::string& url) {
     }
 }
 
+namespace {
+bool absolute(const char* path) {
+    return path && path[0] == '/';
+}
+}  // namespace
+
+std::string dataHome(const char* xdgDataHome, const char* home, const std::string& accountHome) {
+    if (absolute(xdgDataHome)) return xdgDataHome;
+    if (absolute(home)) return std::string(home) + "/.local/share";
+    if (absolute(accountHome.c_str())) return accountHome + "/.local/share";
+    return "";
+}
+
+#ifdef __linux__
+namespace {
+std::string accountHome() {
+    std::vector<char> buffer(16384);
+    passwd entry{};
+    passwd* found = nullptr;
+    if (getpwuid_r(getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found ||
+        !found->pw_dir) {
+        return "";
+    }
+    return found->pw_dir;
+}
+
+// Each missing folder of the path made readable by its owner alone, as the player's own.
+bool makePrivateFolders(const std::string& path) {
+    for (std::size_t at = path.find('/', 1); at != std::string::npos; at = path.find('/', at + 1)) {
+        const std::string part = path.substr(0, at);
+        if (::mkdir(part.c_str(), 0700) != 0 && errno != EEXIST) return false;
+    }
+    return true;
+}
+}  // namespace
+
+std::string defaultDataPath() {
+    const std::string base =
+        dataHome(std::getenv("XDG_DATA_HOME"), std::getenv("HOME"), accountHome());
+    if (base.empty()) {
+        Log::warning("no folder for the game's files: no XDG_DATA_HOME, HOME or home folder");
+        return "";
+    }
+    const std::string path = base + "/Vostel/GlowCrater/";
+    if (!makePrivateFolders(path)) {
+        Log::warning("cannot make the folder " + path + ": " + std::strerror(errno));
+        return "";
+    }
+    return path;
+}
+#else
 std::string defaultDataPath() {
     char* p = SDL_GetPrefPath("Vostel", "GlowCrater");
     if (!p) {
@@ -31,5 +90,7 @@ std::string defaultDataPath() {
     SDL_free(p);
     return out;
 }
+
+#endif
 
 }  // namespace engine

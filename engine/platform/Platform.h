@@ -33,7 +33,12 @@ private:
     bool quitRequested_ = false;
 };
 
-// SDL's per-user preference folder for the game, created if missing ("" when unavailable).
+// The per-user folder for the game's files, created if missing ("" when unavailable): on Linux
+// Vostel/GlowCrater/ under the XDG data home (dataHome), elsewhere SDL's preference folder.
 std::string defaultDataPath();
+// The XDG data home: $XDG_DATA_HOME when it is an absolute path, else $HOME/.local/share when
+// HOME is one, else .local/share in the account's home (from the password database); an empty
+// or relative value is ignored, as the XDG rule says. "" when none of them is absolute.
+std::string dataHome(const char* xdgDataHome, const char* home, const std::string& accountHome);
 
 }  // namespace engine

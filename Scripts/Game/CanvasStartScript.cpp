@@ -139,7 +139,11 @@ void CanvasStartScript::bob(float dt) {
 
 void CanvasStartScript::animateOptions() {
     const double now = engine().time().realtimeSinceStartup;
-    if (now - timeAnim < kOptionsFrameTime) return;
+    // The button turns on the screen's first frame, however soon after launch that comes (the
+    // clock since launch starts at the first frame, so a returning player's start screen comes
+    // up before a tenth of a second has passed), then ten times a second.
+    if (optionsTurned && now - timeAnim < kOptionsFrameTime) return;
+    optionsTurned = true;
     timeAnim = now;
     quelleImage = (quelleImage + 1) % kOptionsFrames;
     if (imageOptions && quelleImage < static_cast<int>(spritesOptions.size())) {

@@ -50,6 +50,7 @@ private:
     SwipeHint hint;
     engine::UIImage* imageOptions = nullptr;
     double timeAnim = 0.0;
+    bool optionsTurned = false;  // the options button has taken its first frame
     int quelleImage = 0;
     engine::UIImage* imageAlien = nullptr;
     engine::UIImage* imageEyes = nullptr;

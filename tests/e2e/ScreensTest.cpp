@@ -91,6 +91,23 @@ TEST(ScreensTest, EveryButtonReachesItsHandler) {
     EXPECT_EQ(file["playSounds"], false);
 }
 
+TEST(ScreensTest, TheOptionsButtonTurnsOnTheStartScreensFirstFrame) {
+    // A returning player's start screen comes up in the second frame after launch, long before
+    // a tenth of a second has passed.
+    Driver d;
+    writeSave(d, {{"privacyPolicyAccepted", true}});
+    const RunResult r = d.run({{{"frame", 3}, {"dump", "first.json"}},
+                               {{"frame", 8}, {"dump", "later.json"}},
+                               {{"frame", 10}, {"dump", "next.json"}}});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json first = d.dump("first.json");
+    ASSERT_EQ(first["scene"], "GameScene");
+    EXPECT_EQ(fields(first, "CanvasStart", "CanvasStartScript")["quelleImage"], 1);
+    // Then ten times a second: not again within five frames, again within eight.
+    EXPECT_EQ(fields(d.dump("later.json"), "CanvasStart", "CanvasStartScript")["quelleImage"], 1);
+    EXPECT_EQ(fields(d.dump("next.json"), "CanvasStart", "CanvasStartScript")["quelleImage"], 2);
+}
+
 TEST(ScreensTest, CharactersButtonLeavesForTheMenu) {
     Driver d;
     writeSave(d, {{"privacyPolicyAccepted", true}});

@@ -190,4 +190,74 @@ BENCHMARK(BM_Frame)
     ->Args({600, 1, 1, 0})
     ->Unit(benchmark::kMillisecond);
 
+// Where a canvas benchmark draws: SDL's software renderer, or Mesa's GL through a hidden window
+// of SDL's offscreen video driver (as a window on this machine draws).
+class BenchOutput {
+public:
+    explicit BenchOutput(bool gl) {
+        if (gl) {
+            video_ = !SDL_GetCurrentVideoDriver() && SDL_VideoInit("offscreen") == 0;
+            window_ = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+            renderer_ =
+                window_ ? SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED) : nullptr;
+        } else {
+            surface_ =
+                SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+            renderer_ = SDL_CreateSoftwareRenderer(surface_);
+        }
+    }
+    ~BenchOutput() {
+        if (renderer_) SDL_DestroyRenderer(renderer_);
+        if (window_) SDL_DestroyWindow(window_);
+        if (surface_) SDL_FreeSurface(surface_);
+        if (video_) SDL_VideoQuit();
+    }
+    BenchOutput(const BenchOutput&) = delete;
+    BenchOutput& operator=(const BenchOutput&) = delete;
+    SDL_Renderer* renderer() const { return renderer_; }
+
+private:
+    bool video_ = false;
+    SDL_Window* window_ = nullptr;
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+};
+
+// A window's frame: engine.frame(1/60) plus bringing the kept canvas up to date through
+// drawFrame (only what changed drawn again, still layers) and copying it to the output.
+// state.range(0): pieces; state.range(1): 1 to give half of them physics bodies (they fall and
+// come to rest, so part of the scene stands still); state.range(2): 1 to draw through GL.
+void BM_CanvasFrame(benchmark::State& state) {
+    Log::setEcho(false);
+    registerPictures();
+    const int pieces = static_cast<int>(state.range(0));
+    const bool bodies = state.range(1) != 0;
+    const bool gl = state.range(2) != 0;
+    Engine engine(benchConfig());
+    engine.registerScene("Bench", [&](Scene& s) { buildScene(s, pieces, bodies); });
+    engine.scenes().loadNow("Bench");
+    BenchOutput output(gl);
+    if (!output.renderer()) {
+        state.SkipWithError(("no renderer: " + std::string(SDL_GetError())).c_str());
+        return;
+    }
+    SceneRenderer scene;
+    const SDL_Rect band{0, 0, kWidth, kHeight};
+    for (auto _ : state) {
+        engine.frame(1.f / 60.f);
+        scene.drawFrame(engine, output.renderer(), band);
+        SDL_RenderFlush(output.renderer());
+        benchmark::ClobberMemory();
+    }
+    scene.releaseTextures(output.renderer());
+    state.SetLabel(std::to_string(pieces) + " sprites" + (bodies ? " + bodies" : "") +
+                   (gl ? ", canvas through GL" : ", canvas through software"));
+}
+
+BENCHMARK(BM_CanvasFrame)
+    ->Args({300, 1, 0})
+    ->Args({300, 1, 1})
+    ->Args({30, 1, 1})
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace

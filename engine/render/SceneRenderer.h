@@ -19,7 +19,6 @@
 
 #include <SDL.h>
 
-#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -27,9 +26,13 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/ShownItem.h"
+#include "engine/render/StillLayers.h"
+
 namespace engine {
 
 class Camera;
+class DirtyRegion;
 class Drawable;
 class Engine;
 class TextureCache;
@@ -71,14 +74,6 @@ public:
     unsigned long texturesMade(SDL_Renderer* renderer) const;
 
 private:
-    // What a drawable showed when the canvas was last drawn.
-    struct Shown {
-        const Drawable* drawable;
-        std::optional<std::uint64_t> look;  // none: unknown, drawn again every frame
-        SDL_Rect reach;                     // canvas pixels it may touch
-        SDL_Rect cover;                     // canvas pixels it paints opaquely, if any
-        int stillFor = 0;                   // frames it has shown the same
-    };
     struct Canvas {
         SDL_Renderer* renderer = nullptr;
         SDL_Texture* texture = nullptr;  // none: drawn on the output itself, in `area`
@@ -86,7 +81,12 @@ private:
         SDL_Rect area{0, 0, 0, 0};
         bool valid = false;  // holds the frame of `frame` and `shown`
         std::uint64_t frame = 0;
-        std::vector<Shown> shown;
+        std::vector<ShownItem> shown;
+    };
+    // What changed since the canvas was last drawn, besides where.
+    struct Changes {
+        size_t steady = 0;    // leading items the same as last frame, in their places
+        bool inOrder = true;  // the items kept from last frame stack as they did
     };
 
     TextureCache& textures(SDL_Renderer* renderer);
@@ -94,24 +94,26 @@ private:
     // Draws again what changed into the canvas (its texture, or `area` of the output); returns
     // whether anything did.
     bool updateCanvas(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& area, float alpha);
+    // What each of this frame's items looks like and which pixels it may touch, into
+    // spareShown_ (`context` is none when there is no camera, and then no items).
+    void measureItems(const DrawContext* context, bool whole);
+    // Where the measured items differ from what the canvas shows, into `dirty`.
+    Changes findChanges(DirtyRegion& dirty, bool whole);
     // Where the drawable stood among the last frame's (`i` now), if it was drawn then.
     std::optional<size_t> shownBefore(size_t i, const Drawable* drawable);
-    bool makeLayer(SDL_Renderer* renderer, int width, int height);
-    void dropLayer();
-    bool makeTop(SDL_Renderer* renderer, int width, int height);
-    void dropTop();
-    // Whether the rectangle may be drawn from the upper layer whose members `in` marks (every
-    // member reaching into it lies below everything else that does), and how many pictures
-    // are then drawn over it.
-    bool topFits(const SDL_Rect& rect, const std::vector<char>& in, size_t& draws) const;
-    // Pictures drawn into the rectangle over the still layer (or from nothing).
-    size_t drawsOverLayer(const SDL_Rect& rect) const;
-    // Pictures the rectangle takes drawn from a layer (or from nothing), the copy counted.
-    size_t usualDraws(const SDL_Rect& rect) const;
-    // Draws the rectangle again: from the topmost picture above the still layer that covers a
-    // good part of it opaquely, there, since nothing under it shows; the rest as usual.
-    void drawRect(const SDL_Rect& rect, const std::vector<DrawnItem>& items,
-                  const DrawContext& context, const Camera* camera, int depth);
+    // Draws the changed rectangles into the canvas, after a still layer due this frame: a lower
+    // one of the `lower` leading items, or else an upper one if worth it.
+    void paint(SDL_Renderer* renderer, const SDL_Rect& area, DirtyRegion& dirty,
+               const DrawContext& context, const Camera* camera, size_t lower, bool whole);
+    void paintStillLayer(SDL_Renderer* renderer, const std::vector<SDL_Rect>& rects,
+                         const DrawContext& context, const Camera* camera, size_t lower);
+    // Draws the rectangle again: from the topmost picture above the lower still layer that
+    // covers a good part of it opaquely, there, since nothing under it shows; the rest as usual.
+    void drawRect(const SDL_Rect& rect, const DrawContext& context, const Camera* camera,
+                  int depth);
+    // The cover part of drawRect: whether a cover was worth it, and the rectangle so drawn.
+    bool drawAroundCover(const SDL_Rect& rect, const DrawContext& context, const Camera* camera,
+                         int depth);
     // The least area a cover must hide for its part of a rectangle to be drawn apart.
     static constexpr long long kCoverMinArea = 64 * 64;
     // A picture drawn into a rectangle costs its set-up, as much as drawing this many pixels.
@@ -122,36 +124,8 @@ private:
 
     std::map<SDL_Renderer*, std::unique_ptr<TextureCache>> caches_;
     unsigned long frames_ = 0;
-    // The leading items that stood still this many frames, at least this many of them, get a
-    // layer.
-    static constexpr int kLayerAfter = 30;
-    static constexpr size_t kLayerMinItems = 2;
-    struct Layer {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        size_t count = 0;  // the leading items it stands for
-    };
-
-    // The upper still layer: every picture that has shown the same for a while, wherever it
-    // lies in the stack, drawn once. Where only pictures above all of them change (a hand
-    // moving over a still shade that also covers a flickering flame), they are drawn over it
-    // and nothing else is.
-    struct TopLayer {
-        SDL_Texture* texture = nullptr;
-        int width = 0, height = 0;
-        std::vector<const Drawable*> members;  // sorted by address
-    };
-
     Canvas canvas_;
-    Layer layer_;
-    TopLayer top_;
-    int topWait_ = 0;            // frames since the upper layer was made or went
-    std::vector<char> inTop_;    // per item of this frame: a member of the upper layer
-    std::vector<char> wouldBe_;  // per item: still long enough to join one
-    // How many leading items were the same as the frame before, in each of the last frames.
-    std::array<size_t, kLayerAfter> recentSteady_{};
-    size_t recentAt_ = 0;      // where the next frame's goes
-    size_t recentFrames_ = 0;  // frames noted since the canvas was last drawn whole
+    StillLayers layers_;
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
     long long redrawn_ = 0;
@@ -161,7 +135,7 @@ private:
     // This frame's items, what they show and which of last frame's are kept: buffers used
     // again each frame.
     std::vector<DrawnItem> items_;
-    std::vector<Shown> spareShown_;
+    std::vector<ShownItem> spareShown_;
     std::vector<char> kept_;
     SDL_Renderer* clipChecked_ = nullptr;  // the renderer clipsExactly_ tells of
     bool clipsExactly_ = true;

@@ -241,12 +241,15 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     items_.clear();
     if (camera) collectInto(items_, engine, *camera, alpha, area.w, area.h);
     TextureCache& cache = textures(renderer);
-    std::optional<DrawContext> context;
+    // Without a camera there are no items, and the canvas is cleared to black.
+    DrawContext context;
+    context.renderer = renderer;
+    context.textures = &cache;
     if (camera)
         context = contextFor(renderer, cache, *camera, eye, engine.screen(), area.w, area.h);
 
     const bool whole = !canvas_.valid || frame != canvas_.frame;
-    measureItems(context ? &*context : nullptr, whole);
+    measureItems(context, whole);
     if (clipChecked_ != renderer) {
         clipChecked_ = renderer;
         clipsExactly_ = clipsExactly(renderer);
@@ -262,11 +265,11 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     canvas_.shown.swap(spareShown_);  // the old one is kept for the next frame's
     canvas_.valid = true;
     if (dirty.empty()) return false;
-    paint(renderer, area, dirty, *context, camera, lower, whole);
+    paint(renderer, area, dirty, context, camera, lower, whole);
     return true;
 }
 
-void SceneRenderer::measureItems(const DrawContext* context, bool whole) {
+void SceneRenderer::measureItems(const DrawContext& context, bool whole) {
     byDrawable_.clear();  // built again, from the last frame's drawables, if one moved
     // An item that looks as it did in the same frame around it draws the same pixels, so it
     // reaches where it did.
@@ -284,7 +287,7 @@ void SceneRenderer::measureItems(const DrawContext* context, bool whole) {
             continue;
         }
         SDL_Rect reach{0, 0, 0, 0}, cover{0, 0, 0, 0};
-        DrawContext measure = *context;
+        DrawContext measure = context;
         measure.reach = &reach;
         measure.cover = &cover;
         item.drawable->draw(measure, item.pose);

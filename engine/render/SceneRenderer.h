@@ -95,8 +95,8 @@ private:
     // whether anything did.
     bool updateCanvas(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& area, float alpha);
     // What each of this frame's items looks like and which pixels it may touch, into
-    // spareShown_ (`context` is none when there is no camera, and then no items).
-    void measureItems(const DrawContext* context, bool whole);
+    // spareShown_.
+    void measureItems(const DrawContext& context, bool whole);
     // Where the measured items differ from what the canvas shows, into `dirty`.
     Changes findChanges(DirtyRegion& dirty, bool whole);
     // Where the drawable stood among the last frame's (`i` now), if it was drawn then.

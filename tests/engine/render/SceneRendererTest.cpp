@@ -182,5 +182,41 @@ TEST_F(RenderTest, TexturesOfTextsNoLongerShownAreFreed) {
     EXPECT_LT(most, 400u);
 }
 
+TEST_F(RenderTest, AWindowFrameWithoutACameraIsBlack) {
+    // The camera's object hidden: the kept canvas, a texture or the output itself, shows black,
+    // as a frame drawn whole does, never the last frame drawn with the camera.
+    load([](Scene& s) {
+        GameObject& o = s.createObject("Panel");
+        o.transform().setLocalScale({20.f, 40.f, 1.f});
+        o.addComponent<SpriteRenderer>().sprite = sprite("test-red");
+    });
+    for (const bool kept : {false, true}) {
+        SCOPED_TRACE(kept ? "on the output" : "in a texture");
+        SDL_Surface* target =
+            SDL_CreateRGBSurfaceWithFormat(0, 540, 1080, 32, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+        const auto middle = [&] {
+            SDL_RenderFlush(renderer);
+            const Uint32 v = static_cast<const Uint32*>(target->pixels)[540 * target->w + 270];
+            return Rgb{static_cast<int>((v >> 16) & 0xFF), static_cast<int>((v >> 8) & 0xFF),
+                       static_cast<int>(v & 0xFF)};
+        };
+        {
+            SceneRenderer scene;
+            scene.setOutputKept(kept);
+            camera_->gameObject().setActive(true);
+            ASSERT_TRUE(scene.drawFrame(engine_, renderer, {0, 0, 540, 1080}));
+            EXPECT_TRUE(near(middle(), kRed));
+            camera_->gameObject().setActive(false);
+            ASSERT_EQ(engine_.mainCamera(), nullptr);
+            EXPECT_TRUE(scene.drawFrame(engine_, renderer, {0, 0, 540, 1080}));
+            EXPECT_TRUE(near(middle(), {0, 0, 0}));
+            scene.releaseTextures(renderer);
+        }
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(target);
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing

@@ -113,15 +113,29 @@ struct RunningCopy {
         argv.push_back(nullptr);
         EXPECT_EQ(posix_spawn(&pid, argv[0], &io, nullptr, argv.data(), environ), 0);
         posix_spawn_file_actions_destroy(&io);
-        // It holds the folder from before its first scene is up.
-        for (int i = 0; i < 1000 && !startedUp(log); ++i) {
+        // Its first scene is logged as loaded a moment before the game claims the folder: wait
+        // for the lock itself, however slow a loaded machine makes the start.
+        for (int i = 0; i < 1000 && !holdsFolder(d); ++i) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         }
-        EXPECT_TRUE(startedUp(log)) << engine::files::read(log).value_or("");
+        EXPECT_TRUE(holdsFolder(d)) << engine::files::read(log).value_or("");
     }
     ~RunningCopy() { kill(); }
-    static bool startedUp(const std::string& log) {
-        return engine::files::read(log).value_or("").find("loaded") != std::string::npos;
+    // By flock (the kernel's list of locks names the holder) or by owner file (once its mark is
+    // written).
+    bool holdsFolder(const Driver& d) const {
+        const std::string mark = "pid " + std::to_string(pid) + "\n";
+        if (engine::files::read(dataFolder(d) + "/.lock.owner").value_or("").find(mark) == 0) {
+            return true;
+        }
+        std::ifstream locks("/proc/locks");
+        const std::string holder = " " + std::to_string(pid) + " ";
+        for (std::string line; std::getline(locks, line);) {
+            if (line.find("FLOCK") != std::string::npos && line.find(holder) != std::string::npos) {
+                return true;
+            }
+        }
+        return false;
     }
     void kill() {
         if (pid <= 0) return;

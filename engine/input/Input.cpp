@@ -64,6 +64,13 @@ void Input::applyStick(int id, float value) {
 }
 
 void Input::beginFrame() {
+    resetFrame();
+    applyQueue();
+    buildTouches();
+    collectLifts();
+}
+
+void Input::resetFrame() {
     // Fingers that ended last frame leave the list now.
     std::erase_if(fingers_, [](const Finger& f) { return f.ended || f.canceled; });
     for (auto& f : fingers_) {
@@ -77,78 +84,95 @@ void Input::beginFrame() {
     stickTravel_ = 0.f;
     stickLeftRest_ = false;
     withheld_ = holder_ != nullptr;
+}
 
-    // A finger that goes down and up between two frames is seen down in this frame and up in
-    // the next, so that behaviours reading the touch list see its Began; the events from its
-    // lift on wait for the next frame, in their order.
+// A finger that goes down and up between two frames is seen down in this frame and up in the
+// next, so that behaviours reading the touch list see its Began; the events from its lift on
+// wait for the next frame, in their order.
+void Input::applyQueue() {
     std::vector<RawInput> later;
     for (std::size_t i = 0; i < queue_.size(); ++i) {
-        const RawInput& e = queue_[i];
-        const bool lift = e.kind == RawKind::TouchUp || e.kind == RawKind::TouchCancel ||
-                          e.kind == RawKind::MouseUp;
-        if (lift) {
-            const int id = e.kind == RawKind::MouseUp ? kMouseFingerId : e.fingerId;
-            const Finger* f = find(id);
-            if (f && f->began) {
-                later.assign(queue_.begin() + static_cast<std::ptrdiff_t>(i), queue_.end());
-                break;
-            }
+        if (liftsNewFinger(queue_[i])) {
+            later.assign(queue_.begin() + static_cast<std::ptrdiff_t>(i), queue_.end());
+            break;
         }
-        switch (e.kind) {
-            case RawKind::TouchDown:
-            case RawKind::TouchMove:
-            case RawKind::TouchStationary:
-            case RawKind::TouchUp:
-            case RawKind::TouchCancel:
-                applyTouch(e);
-                break;
-            case RawKind::MouseDown:
-                mouseHeld_ = mouseDown_ = true;
-                mousePos_ = e.position;
-                applyTouch({RawKind::TouchDown, kMouseFingerId, e.position});
-                break;
-            case RawKind::MouseMove:
-                mousePos_ = e.position;
-                if (mouseHeld_) applyTouch({RawKind::TouchMove, kMouseFingerId, e.position});
-                break;
-            case RawKind::MouseUp:
-                mouseHeld_ = false;
-                mouseUp_ = true;
-                mousePos_ = e.position;
-                applyTouch({RawKind::TouchUp, kMouseFingerId, e.position});
-                break;
-            case RawKind::Back:
-                back_ = true;
-                break;
-            case RawKind::KeyPress:
-                ++keyPresses_[static_cast<int>(e.key)];
-                break;
-            case RawKind::Stick:
-                applyStick(e.fingerId, e.value);
-                break;
-        }
+        apply(queue_[i]);
     }
     queue_ = std::move(later);
+}
 
+bool Input::liftsNewFinger(const RawInput& e) {
+    const bool lift =
+        e.kind == RawKind::TouchUp || e.kind == RawKind::TouchCancel || e.kind == RawKind::MouseUp;
+    if (!lift) return false;
+    const Finger* f = find(e.kind == RawKind::MouseUp ? kMouseFingerId : e.fingerId);
+    return f && f->began;
+}
+
+void Input::apply(const RawInput& e) {
+    switch (e.kind) {
+        case RawKind::TouchDown:
+        case RawKind::TouchMove:
+        case RawKind::TouchStationary:
+        case RawKind::TouchUp:
+        case RawKind::TouchCancel:
+            applyTouch(e);
+            break;
+        case RawKind::MouseDown:
+        case RawKind::MouseMove:
+        case RawKind::MouseUp:
+            applyMouse(e);
+            break;
+        case RawKind::Back:
+            back_ = true;
+            break;
+        case RawKind::KeyPress:
+            ++keyPresses_[static_cast<int>(e.key)];
+            break;
+        case RawKind::Stick:
+            applyStick(e.fingerId, e.value);
+            break;
+    }
+}
+
+// The mouse is also finger kMouseFingerId, moving only while its button is held.
+void Input::applyMouse(const RawInput& e) {
+    mousePos_ = e.position;
+    switch (e.kind) {
+        case RawKind::MouseDown:
+            mouseHeld_ = mouseDown_ = true;
+            applyTouch({RawKind::TouchDown, kMouseFingerId, e.position});
+            break;
+        case RawKind::MouseMove:
+            if (mouseHeld_) applyTouch({RawKind::TouchMove, kMouseFingerId, e.position});
+            break;
+        case RawKind::MouseUp:
+            mouseHeld_ = false;
+            mouseUp_ = true;
+            applyTouch({RawKind::TouchUp, kMouseFingerId, e.position});
+            break;
+        default:
+            break;
+    }
+}
+
+TouchPhase Input::phaseOf(const Finger& f) {
+    if (f.canceled) return TouchPhase::Canceled;
+    if (f.ended) return TouchPhase::Ended;
+    if (f.began) return TouchPhase::Began;
+    if (f.moved) return TouchPhase::Moved;
+    return TouchPhase::Stationary;
+}
+
+void Input::buildTouches() {
     for (const auto& f : fingers_) {
         Touch t;
         t.fingerId = f.id;
+        t.phase = phaseOf(f);
         t.position = f.pos;
         t.deltaPosition = f.pos - f.framePos;
-        if (f.canceled) {
-            t.phase = TouchPhase::Canceled;
-        } else if (f.ended) {
-            t.phase = TouchPhase::Ended;
-        } else if (f.began) {
-            t.phase = TouchPhase::Began;
-        } else if (f.moved) {
-            t.phase = TouchPhase::Moved;
-        } else {
-            t.phase = TouchPhase::Stationary;
-        }
         touches_.push_back(t);
     }
-    collectLifts();
 }
 
 void Input::cancelAll() {

@@ -127,9 +127,18 @@ private:
         bool canceled;
     };
     Finger* find(int id);
+    // The steps of beginFrame, in their order.
+    void resetFrame();
+    void applyQueue();
+    void buildTouches();
     void collectLifts();
+    // Whether e lifts a finger that went down in this frame's events, and so waits.
+    bool liftsNewFinger(const RawInput& e);
+    void apply(const RawInput& e);
     void applyTouch(const RawInput& e);
+    void applyMouse(const RawInput& e);
     void applyStick(int id, float value);
+    static TouchPhase phaseOf(const Finger& f);
 
     std::vector<RawInput> queue_;
     std::vector<Finger> fingers_;

@@ -1,10 +1,10 @@
 #include "GameWorld.h"
 
 #include <filesystem>
-#include <fstream>
 
 #include "Scenes/Scenes.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/Menu/MenuControler.h"
 #include "Services/PlatformServices.h"
 #include "engine/core/Component.h"
 #include "engine/core/Fields.h"
@@ -20,12 +20,6 @@ engine::EngineConfig configFor(const GameWorldOptions& o) {
 }
 }  // namespace
 
-engine::EngineConfig quietConfig() {
-    engine::EngineConfig c;
-    c.audio = "none";
-    return c;
-}
-
 nlohmann::json fieldsOf(const engine::Component& c) {
     engine::Fields f;
     c.describe(f);
@@ -37,8 +31,8 @@ GameWorld::GameWorld(const GameWorldOptions& o) : engine(configFor(o)) {
     engine.platform().setDataPath(data.path);
     std::filesystem::create_directories(data.path + "/data");
     std::string text = o.saveText;
-    if (text.empty() && o.policyAccepted) text = R"({"privacyPolicyAccepted": true})";
-    if (!text.empty()) std::ofstream(savePath()) << text;
+    if (text.empty() && o.policyAccepted) text = kPolicyAccepted;
+    if (!text.empty()) writeSave(data.path, text);
     Scenes::registerScenes(engine, services::PlatformServices{o.ads, o.games});
     engine.scenes().loadNow(Scenes::firstScene());
 }
@@ -58,6 +52,20 @@ bool GameWorld::openPlayScene() {
         }
     }
     return false;
+}
+
+bool GameWorld::enterMenu() {
+    if (!GameControler::instance) return false;
+    GameControler::instance->ClickButtonCharacters();
+    for (int i = 0; i < 300 && scene().name() != "MenuScene"; ++i) frames(1);
+    return scene().name() == "MenuScene";
+}
+
+bool GameWorld::openMenu() {
+    if (!openPlayScene() || !enterMenu()) return false;
+    auto ready = [] { return MenuControler::instance && MenuControler::instance->IsMenuReady(); };
+    for (int i = 0; i < 300 && !ready(); ++i) frames(1);
+    return ready();
 }
 
 void GameWorld::touch(engine::RawKind kind, int id, float x, float y) {

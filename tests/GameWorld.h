@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "Fixtures.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
 
@@ -17,8 +18,6 @@ class AdService;
 }
 class GamesService;
 
-// An engine configuration with no audio device, for tests that build their own scenes.
-engine::EngineConfig quietConfig();
 // A component's fields as the state dump shows them.
 nlohmann::json fieldsOf(const engine::Component& c);
 
@@ -44,10 +43,15 @@ public:
     // Launches (first scene) and runs until "GameScene" is loaded and its curtain has opened.
     // Returns false if that did not happen within a few seconds of game time.
     bool openPlayScene();
+    // From the play scene, taps the characters button and runs until "MenuScene" is loaded, its
+    // curtain still closed. False if that did not happen within a few seconds of game time.
+    bool enterMenu();
+    // Opens the play scene, enters the menu and runs until the menu's curtain has opened.
+    bool openMenu();
     void touch(engine::RawKind kind, int id, float x, float y);
     void back();
     engine::Scene& scene() { return *engine.scenes().current(); }
-    std::string savePath() const { return data.path + "/data/com.vostel.glowcrater.txt"; }
+    std::string savePath() const { return ::savePath(data.path); }
 
     TempDir data;
     engine::Engine engine;

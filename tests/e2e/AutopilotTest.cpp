@@ -7,6 +7,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
@@ -16,10 +17,6 @@ using nlohmann::json;
 const char* kSave =
     R"({"bestScore": 5, "quelAlien": 0, "privacyPolicyAccepted": true, "rateCount": 1})";
 
-std::string savePath(const Driver& d) {
-    return d.dataDir() + "/data/com.vostel.glowcrater.txt";
-}
-
 std::string fileText(const std::string& path) {
     std::ifstream in(path);
     std::stringstream ss;
@@ -27,14 +24,9 @@ std::string fileText(const std::string& path) {
     return ss.str();
 }
 
-void writeSave(const Driver& d) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(savePath(d)) << kSave;
-}
-
 TEST(AutopilotTest, PlaysPastBothBarriersThroughItsOwnFinger) {
     Driver d;
-    writeSave(d);
+    writeSave(d.dataDir(), kSave);
     const RunResult r = d.run({{{"frame", 5400}, {"dump", "end.json"}}},
                               {"--autopilot", "--seed", "3", "--frames", "5400"});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -42,7 +34,7 @@ TEST(AutopilotTest, PlaysPastBothBarriersThroughItsOwnFinger) {
     // Real runs: the best score is the game's own, and each game over saved it.
     const int best = fields(dump, "Variables", "Variables")["bestScore"];
     EXPECT_GE(best, 25);
-    const int saved = json::parse(fileText(savePath(d)))["bestScore"];
+    const int saved = json::parse(fileText(savePath(d.dataDir())))["bestScore"];
     EXPECT_GT(saved, 5);
     EXPECT_LE(saved, best);
     EXPECT_EQ(fields(dump, "Autopilot", "AutopilotScript")["attractRunning"], false);
@@ -52,8 +44,8 @@ TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
     for (bool attract : {true, false}) {
         SCOPED_TRACE(attract);
         Driver d;
-        writeSave(d);
-        const std::string before = fileText(savePath(d));
+        writeSave(d.dataDir(), kSave);
+        const std::string before = fileText(savePath(d.dataDir()));
         std::vector<std::string> args = {"--seed", "5", "--frames", "3100"};
         if (attract) args.push_back("--attract");
         const RunResult r = d.run({{{"frame", 1200}, {"dump", "idle.json"}},
@@ -81,7 +73,7 @@ TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
         EXPECT_EQ(fields(after, "Settings", "SettingsScript")["firePassed"], false);
         EXPECT_FALSE(
             std::filesystem::exists(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt"));
-        EXPECT_EQ(fileText(savePath(d)), before);
+        EXPECT_EQ(fileText(savePath(d.dataDir())), before);
         // The touch closed the curtain and reloaded the start screen.
         EXPECT_TRUE(logHas(after, "info", "attract run ends"));
         EXPECT_EQ(fields(after, "GameControler", "GameControler")["gameStarted"], false);
@@ -94,7 +86,7 @@ TEST(AutopilotTest, AKeyOrTheStickEndsTheAttractRunAsATouchDoes) {
     for (json press : presses) {
         SCOPED_TRACE(press.dump());
         Driver d;
-        writeSave(d);
+        writeSave(d.dataDir(), kSave);
         press["frame"] = 2000;
         const RunResult r = d.run({{{"frame", 1999}, {"dump", "attract.json"}},
                                    press,

@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
@@ -21,9 +19,7 @@ float target(const json& dump) {
 
 TEST(DesktopKeysTest, ArrowsStartAndSteerConfirmResumesAndRestarts) {
     Driver d;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << R"({"privacyPolicyAccepted": true})";
+    writeSave(d.dataDir(), kPolicyAccepted);
     auto key = [](int frame, const char* name) { return json{{"frame", frame}, {"key", name}}; };
     auto dump = [](int frame, const char* name) { return json{{"frame", frame}, {"dump", name}}; };
     const RunResult r = d.run(

@@ -3,20 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
 namespace {
 using nlohmann::json;
 
-std::string savePath(const Driver& d) {
-    return d.dataDir() + "/data/com.vostel.glowcrater.txt";
-}
-
 json saved(const Driver& d) {
-    return json::parse(engine::files::read(savePath(d)).value_or("null"), nullptr, false);
+    return json::parse(engine::files::read(savePath(d.dataDir())).value_or("null"), nullptr, false);
 }
 
 TEST(FirstSceneTest, FreshInstallAsksThenAcceptSavesAndLoadsThePlayScene) {
@@ -44,7 +40,7 @@ TEST(FirstSceneTest, FreshInstallAsksThenAcceptSavesAndLoadsThePlayScene) {
     ASSERT_TRUE(j.is_object());
     // Exactly the eight members, in the file's order (checked on the raw text).
     EXPECT_EQ(j.size(), 8u);
-    const std::string text = engine::files::read(savePath(d)).value();
+    const std::string text = engine::files::read(savePath(d.dataDir())).value();
     size_t last = 0;
     for (const char* k : {"bestScore", "quelAlien", "alienLocked", "privacyPolicyAccepted",
                           "rateCount", "playMusic", "playSounds", "achievementsScore"}) {
@@ -53,9 +49,7 @@ TEST(FirstSceneTest, FreshInstallAsksThenAcceptSavesAndLoadsThePlayScene) {
         EXPECT_GT(at, last) << k;
         last = at;
     }
-    std::vector<bool> locked(96, true);
-    locked[0] = false;
-    EXPECT_EQ(j["alienLocked"].get<std::vector<bool>>(), locked);
+    EXPECT_EQ(j["alienLocked"].get<std::vector<bool>>(), lockedBut({0}));
     EXPECT_EQ(j["privacyPolicyAccepted"], true);
     EXPECT_EQ(j["bestScore"], 0);
     EXPECT_EQ(j["rateCount"], 0);
@@ -70,8 +64,7 @@ TEST(FirstSceneTest, FreshInstallAsksThenAcceptSavesAndLoadsThePlayScene) {
 
 TEST(FirstSceneTest, RatingPanelShowsOnceAndResetsTheCounter) {
     Driver d;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(savePath(d)) << R"({"privacyPolicyAccepted": true, "rateCount": 2})";
+    writeSave(d.dataDir(), R"({"privacyPolicyAccepted": true, "rateCount": 2})");
     const RunResult r =
         d.run({{{"frame", 3}, {"dump", "rate.json"}}, {{"frame", 4}, {"quit", true}}});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -87,8 +80,7 @@ TEST(FirstSceneTest, RatingPanelShowsOnceAndResetsTheCounter) {
 
 TEST(FirstSceneTest, RateButtonOpensTheStoreAndEndsTheInvitations) {
     Driver d;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(savePath(d)) << R"({"privacyPolicyAccepted": true, "rateCount": 2})";
+    writeSave(d.dataDir(), R"({"privacyPolicyAccepted": true, "rateCount": 2})");
     const RunResult r = d.run({{{"frame", 3}, {"tap", "PrivacyScript.ClickRateGame"}},
                                {{"frame", 6}, {"dump", "after.json"}}});
     ASSERT_EQ(r.status, 0) << r.output;
@@ -112,8 +104,7 @@ TEST(FirstSceneTest, PanelsStayAwayWhenTheyShould) {
     };
     for (const Case& c : cases) {
         Driver d;
-        std::filesystem::create_directories(d.dataDir() + "/data");
-        std::ofstream(savePath(d)) << c.save;
+        writeSave(d.dataDir(), c.save);
         const RunResult r = d.run({{{"frame", 3}, {"dump", "s.json"}}}, c.args);
         ASSERT_EQ(r.status, 0) << r.output;
         const json s = d.dump("s.json");
@@ -136,7 +127,7 @@ TEST(FirstSceneTest, BackKeyQuitsAndQuittingKeepsThePolicyUnaccepted) {
                                    {{"frame", 10}, {"dump", "never.json"}}});
     ASSERT_EQ(again.status, 0) << again.output;
     EXPECT_FALSE(std::filesystem::exists(d.file("never.json")));
-    EXPECT_FALSE(std::filesystem::exists(savePath(d)));
+    EXPECT_FALSE(std::filesystem::exists(savePath(d.dataDir())));
 }
 
 }  // namespace

@@ -6,19 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
 namespace {
 using nlohmann::json;
-
-void acceptPolicy(const Driver& d) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << R"({"privacyPolicyAccepted":true})";
-}
 
 json board(const Driver& d) {
     const auto text = engine::files::read(d.dataDir() + "/data/games-service.json");
@@ -42,7 +36,7 @@ const std::vector<json> kRun = {
 
 TEST(LeaderboardTest, ANewBestGoesToTheBoardTheBadgeShowsItAndARelaunchToo) {
     Driver d;
-    acceptPolicy(d);
+    writeSave(d.dataDir(), kPolicyAccepted);
     auto script = kRun;
     script.push_back({{"frame", 1200}, {"dump", "over.json"}});
     // Restart by the back key, then open the board from the new start screen.
@@ -85,7 +79,7 @@ TEST(LeaderboardTest, ANewBestGoesToTheBoardTheBadgeShowsItAndARelaunchToo) {
 
 TEST(LeaderboardTest, AFingerLiftedOverTheBoardIsGoneOnceItClosesAndTheNextOnePlays) {
     Driver d;
-    acceptPolicy(d);
+    writeSave(d.dataDir(), kPolicyAccepted);
     auto touch = [](long frame, const char* phase, int id, int x, int y) {
         return json{{"frame", frame}, {"touch", phase}, {"id", id}, {"x", x}, {"y", y}};
     };
@@ -115,7 +109,7 @@ TEST(LeaderboardTest, AFingerLiftedOverTheBoardIsGoneOnceItClosesAndTheNextOnePl
 
 TEST(LeaderboardTest, OfflineNothingIsSentAndTheBoardSaysSo) {
     Driver d;
-    acceptPolicy(d);
+    writeSave(d.dataDir(), kPolicyAccepted);
     auto script = kRun;
     script.push_back({{"frame", 1200}, {"dump", "over.json"}});
     script.push_back({{"frame", 1201}, {"key", "back"}});

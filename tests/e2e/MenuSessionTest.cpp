@@ -6,9 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
@@ -51,12 +49,8 @@ std::string bodySprite(const json& dump) {
 
 TEST(MenuSessionTest, PickAnAlienInTheMenuAndPlayWithIt) {
     Driver d;
-    std::vector<bool> locked(96, true);
-    for (int q : {0, 29, 30}) locked[static_cast<size_t>(q)] = false;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    const std::string save = d.dataDir() + "/data/com.vostel.glowcrater.txt";
-    std::ofstream(save)
-        << json{{"privacyPolicyAccepted", true}, {"quelAlien", 30}, {"alienLocked", locked}}.dump();
+    const std::string save = savePath(d.dataDir());
+    writeSave(d.dataDir(), aliensSave({0, 29, 30}, 30));
 
     std::vector<json> script = {{{"frame", 80}, {"tap", "GameControler.ClickButtonCharacters"}},
                                 {{"frame", 200}, {"dump", "menu.json"}}};
@@ -107,9 +101,7 @@ TEST(MenuSessionTest, PickAnAlienInTheMenuAndPlayWithIt) {
 
 TEST(MenuSessionTest, AFingerLiftedFromTheCarouselAsTheMenuLeavesIsGoneAndFlicksNothing) {
     Driver d;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << R"({"privacyPolicyAccepted": true})";
+    writeSave(d.dataDir(), kPolicyAccepted);
     std::vector<json> script = {{{"frame", 80}, {"tap", "GameControler.ClickButtonCharacters"}},
                                 {{"frame", 200}, {"dump", "menu.json"}}};
     // Finger 0 drags the strip fast to the left, the quit button is tapped, and it lifts.
@@ -134,11 +126,7 @@ TEST(MenuSessionTest, AFingerLiftedFromTheCarouselAsTheMenuLeavesIsGoneAndFlicks
 
 TEST(MenuSessionTest, ASecondVisitDumpsCleanlyAndTheKeptAdsServeItsGrid) {
     Driver d;
-    std::vector<bool> locked(96, true);
-    for (int q = 0; q < 4; ++q) locked[static_cast<size_t>(q)] = false;  // the free ones used
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << json{{"privacyPolicyAccepted", true}, {"alienLocked", locked}}.dump();
+    writeSave(d.dataDir(), aliensSave(firstAliens(4)));  // the free ones used
 
     const RunResult r = d.run({{{"frame", 80}, {"tap", "GameControler.ClickButtonCharacters"}},
                                {{"frame", 250}, {"tap", "MenuControler.ClickQuit"}},

@@ -6,11 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
@@ -40,9 +39,7 @@ TEST(PlatformSteeringTest, HalfAnInchLeftTiltsThirtyThenFortyFiveAndTheAlienRest
     for (Case c : {Case{"finger", "touch"}, Case{"mouse", "mouse"}}) {
         SCOPED_TRACE(c.name);
         Driver d;
-        std::filesystem::create_directories(d.dataDir() + "/data");
-        std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-            << R"({"privacyPolicyAccepted": true})";
+        writeSave(d.dataDir(), kPolicyAccepted);
         auto event = [&](int frame, const char* kind, int x) {
             json e = {{"frame", frame}, {c.device, kind}, {"x", x}, {"y", kDownY}};
             if (std::string(c.device) == "touch") e["id"] = 0;
@@ -99,9 +96,7 @@ TEST(PlatformSteeringTest, HalfAnInchLeftTiltsThirtyThenFortyFiveAndTheAlienRest
 
 TEST(PlatformSteeringTest, AFingerHeldIntoTheGameOverAndLiftedThereIsGone) {
     Driver d;
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << R"({"privacyPolicyAccepted": true})";
+    writeSave(d.dataDir(), kPolicyAccepted);
     auto touch = [](int frame, const char* phase, int x) {
         return json{{"frame", frame}, {"touch", phase}, {"id", 0}, {"x", x}, {"y", kDownY}};
     };

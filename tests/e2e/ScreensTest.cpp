@@ -5,23 +5,18 @@
 
 #include <cstdint>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <vector>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
 namespace {
 using nlohmann::json;
 
-void writeSave(const Driver& d, const json& record) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt") << record.dump();
-}
-
 json saved(const Driver& d) {
-    const auto text = engine::files::read(d.dataDir() + "/data/com.vostel.glowcrater.txt");
+    const auto text = engine::files::read(savePath(d.dataDir()));
     return json::parse(text.value_or("null"), nullptr, false);
 }
 
@@ -31,7 +26,7 @@ const json& controler(const json& dump) {
 
 TEST(ScreensTest, EveryButtonReachesItsHandler) {
     Driver d;
-    writeSave(d, {{"privacyPolicyAccepted", true}});
+    writeSave(d.dataDir(), kPolicyAccepted);
     const RunResult r = d.run({
         {{"frame", 60}, {"tap", "GameControler.ClickButtonLeaderboard"}},
         {{"frame", 63}, {"dump", "leaderboard.json"}},
@@ -95,7 +90,7 @@ TEST(ScreensTest, TheOptionsButtonTurnsOnTheStartScreensFirstFrame) {
     // A returning player's start screen comes up in the second frame after launch, long before
     // a tenth of a second has passed.
     Driver d;
-    writeSave(d, {{"privacyPolicyAccepted", true}});
+    writeSave(d.dataDir(), kPolicyAccepted);
     const RunResult r = d.run({{{"frame", 3}, {"dump", "first.json"}},
                                {{"frame", 8}, {"dump", "later.json"}},
                                {{"frame", 10}, {"dump", "next.json"}}});
@@ -110,7 +105,7 @@ TEST(ScreensTest, TheOptionsButtonTurnsOnTheStartScreensFirstFrame) {
 
 TEST(ScreensTest, CharactersButtonLeavesForTheMenu) {
     Driver d;
-    writeSave(d, {{"privacyPolicyAccepted", true}});
+    writeSave(d.dataDir(), kPolicyAccepted);
     const RunResult r = d.run({{{"frame", 60}, {"tap", "GameControler.ClickButtonCharacters"}},
                                {{"frame", 62}, {"dump", "closing.json"}},
                                {{"frame", 120}, {"dump", "menu.json"}}});
@@ -151,7 +146,7 @@ int peak(const std::string& path, double from, double to) {
 TEST(ScreensTest, ClickIsHeardOnlyWhileSoundEffectsAreOn) {
     Driver d;
     // The music off, so that only the effects are heard.
-    writeSave(d, {{"privacyPolicyAccepted", true}, {"playMusic", false}});
+    writeSave(d.dataDir(), json{{"privacyPolicyAccepted", true}, {"playMusic", false}}.dump());
     const std::string wav = d.file("out.wav");
     const RunResult r = d.run({{{"frame", 60}, {"tap", "GameControler.ClickOptionsButton"}},
                                {{"frame", 120}, {"tap", "OptionsScript.ClickButtonSounds"}},

@@ -15,6 +15,7 @@
 #include <map>
 #include <thread>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
@@ -26,11 +27,6 @@ const char* const kNotice = "Glow Crater is already running: this copy will not 
 
 std::string dataFolder(const Driver& d) {
     return d.dataDir() + "/data";
-}
-
-void writeSave(const Driver& d, const json& record) {
-    fs::create_directories(dataFolder(d));
-    std::ofstream(dataFolder(d) + "/com.vostel.glowcrater.txt") << record.dump();
 }
 
 // Every entry under the data folder, with the content of each file.
@@ -77,7 +73,7 @@ TEST(SecondCopyTest, TheFirstScreenOfASecondCopySaysItWillNotSaveAndTheOnlyCopyD
         for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
             SCOPED_TRACE(std::string(c.first) + (holder == Holder::Flock ? "" : ", owner file"));
             Driver d;
-            writeSave(d, c.save);
+            writeSave(d.dataDir(), c.save.dump());
             const std::vector<json> script = {{{"frame", 40}, {"dump", "first.json"}}};
             {
                 OtherCopy other(d, holder);
@@ -150,7 +146,7 @@ TEST(SecondCopyTest, TwoRealCopiesOnOneFolderOnlyTheFirstSavesEvenAfterItWasKill
     for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
         SCOPED_TRACE(holder == Holder::Flock ? "flock" : "owner file");
         Driver d;
-        writeSave(d, json::object());
+        writeSave(d.dataDir(), "{}");
         if (holder == Holder::OwnerFile) fs::create_directory(dataFolder(d) + "/.lock");
         const std::vector<json> accept = {
             {{"frame", 20}, {"dump", "panel.json"}},
@@ -174,7 +170,7 @@ TEST(SecondCopyTest, TwoRealCopiesOnOneFolderOnlyTheFirstSavesEvenAfterItWasKill
         r = d.run(accept, {"--frames", "30"});
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_FALSE(noticeShown(d.dump("panel.json"), "Canvas/PrivacyPanel"));
-        const auto save = engine::files::read(dataFolder(d) + "/com.vostel.glowcrater.txt");
+        const auto save = engine::files::read(savePath(d.dataDir()));
         EXPECT_EQ(json::parse(save.value())["privacyPolicyAccepted"], true);
     }
 }
@@ -183,7 +179,7 @@ TEST(SecondCopyTest, ASecondCopyWritesNoFileOfTheDataFolder) {
     for (Holder holder : {Holder::Flock, Holder::OwnerFile}) {
         SCOPED_TRACE(holder == Holder::Flock ? "flock" : "owner file");
         Driver d;
-        writeSave(d, {{"privacyPolicyAccepted", true}, {"bestScore", 7}});
+        writeSave(d.dataDir(), json{{"privacyPolicyAccepted", true}, {"bestScore", 7}}.dump());
         OtherCopy other(d, holder);
         ASSERT_EQ(other.result, engine::files::Lock::Result::Taken);
         // Killed writes of the other copy are its own business.
@@ -212,7 +208,7 @@ TEST(SecondCopyTest, ASecondCopyWritesNoFileOfTheDataFolder) {
 
 TEST(SecondCopyTest, WhereOnlyTheOwnerFileLocksTheFolderOneCopySavesAndItsFileGoesWithIt) {
     Driver d;
-    writeSave(d, json::object());
+    writeSave(d.dataDir(), "{}");
     fs::create_directory(dataFolder(d) + "/.lock");
     const std::string ownerFile = dataFolder(d) + "/.lock.owner";
     // Left by a copy that was killed: its process is gone.
@@ -229,7 +225,7 @@ TEST(SecondCopyTest, WhereOnlyTheOwnerFileLocksTheFolderOneCopySavesAndItsFileGo
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_FALSE(noticeShown(d.dump("panel.json"), "Canvas/PrivacyPanel"));
     EXPECT_FALSE(noticeShown(d.dump("play.json"), "CanvasStart"));
-    const auto save = engine::files::read(dataFolder(d) + "/com.vostel.glowcrater.txt");
+    const auto save = engine::files::read(savePath(d.dataDir()));
     EXPECT_EQ(json::parse(save.value())["privacyPolicyAccepted"], true);
     EXPECT_FALSE(fs::exists(ownerFile)) << "removed as the copy quits";
     EXPECT_FALSE(fs::exists(dataFolder(d) + "/games-service.json.tmp.Ab12Cd"));

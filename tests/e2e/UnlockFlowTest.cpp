@@ -4,9 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
-
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
@@ -14,14 +12,6 @@ namespace {
 using nlohmann::json;
 
 constexpr long kReady = 80;  // the menu's curtain has opened by then
-
-void seedSave(const Driver& d, int unlocked) {
-    json locked = json::array();
-    for (int q = 0; q < 96; ++q) locked.push_back(q >= unlocked);
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << json{{"privacyPolicyAccepted", true}, {"alienLocked", locked}}.dump();
-}
 
 json tap(long frame, const std::string& binding) {
     return {{"frame", frame}, {"tap", binding}};
@@ -46,7 +36,7 @@ bool shown(const json& dump, const std::string& path) {
 
 TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreReported) {
     Driver d;
-    seedSave(d, 1);
+    writeSave(d.dataDir(), aliensSave(firstAliens(1)));
     std::vector<json> s = {dumpAt(kReady, "start.json")};
     for (int n = 0; n < 3; ++n) {
         s.push_back(tap(kReady + 150 * n, "GestionCartesScript.ClickUnlock"));
@@ -100,7 +90,7 @@ TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreRe
 
 TEST(UnlockFlowTest, ClosedEarlyItUnlocksNothingTheNextTapClearsTheMarkTheOneAfterShowsAnAd) {
     Driver d;
-    seedSave(d, 4);
+    writeSave(d.dataDir(), aliensSave(firstAliens(4)));
     const RunResult r = d.run(
         {tap(kReady, "GestionCartesScript.ClickUnlock"),
          tap(kReady + 60, "HouseAdScreen.ClickSkip"), dumpAt(kReady + 100, "skipped.json"),
@@ -130,7 +120,7 @@ TEST(UnlockFlowTest, TheBackKeyThatClosesTheAdStaysInTheMenu) {
     for (Case c : {Case{"after the reward", 320, 5, true}, Case{"before it", 60, 4, false}}) {
         SCOPED_TRACE(c.name);
         Driver d;
-        seedSave(d, 4);
+        writeSave(d.dataDir(), aliensSave(firstAliens(4)));
         const long back = kReady + c.backAfter;
         const RunResult r = d.run({tap(kReady, "GestionCartesScript.ClickUnlock"),
                                    {{"frame", back}, {"key", "back"}},
@@ -152,7 +142,7 @@ TEST(UnlockFlowTest, TheBackKeyThatClosesTheAdStaysInTheMenu) {
 TEST(UnlockFlowTest, WithoutAnAdTheNoConnectionMessageShowsAndATapDismissesIt) {
     for (const char* mode : {"no-fill", "offline"}) {
         Driver d;
-        seedSave(d, 4);
+        writeSave(d.dataDir(), aliensSave(firstAliens(4)));
         const RunResult r = d.run(
             {tap(kReady, "GestionCartesScript.ClickUnlock"), dumpAt(kReady + 2, "message.json"),
              tap(kReady + 10, "MessageScript.Click"), dumpAt(kReady + 12, "after.json")},
@@ -169,7 +159,7 @@ TEST(UnlockFlowTest, WithoutAnAdTheNoConnectionMessageShowsAndATapDismissesIt) {
 
 TEST(UnlockFlowTest, AFailedShowHidesTheMessageAndChangesNothing) {
     Driver d;
-    seedSave(d, 4);
+    writeSave(d.dataDir(), aliensSave(firstAliens(4)));
     const RunResult r =
         d.run({tap(kReady, "GestionCartesScript.ClickUnlock"), dumpAt(kReady + 3, "failed.json")},
               {"--scene", "MenuScene", "--ads", "show-fails", "--development"});

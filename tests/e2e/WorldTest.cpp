@@ -5,21 +5,16 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
 using nlohmann::json;
 
 const std::string kAlien = "Plateforme/Alien";
-
-void saveWith(const Driver& d, const std::string& text) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt") << text;
-}
 
 std::string dumpName(int frame) {
     return "d" + std::to_string(frame) + ".json";
@@ -67,9 +62,7 @@ TEST(WorldTest, RosterSheetShowsAllNinetySixInTheirTints) {
 
 TEST(WorldTest, AlienThirtyRidesInShapeSixAndBlinksAfterOneSecond) {
     Driver d;
-    saveWith(
-        d,
-        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
+    writeSave(d.dataDir(), aliensSave(firstAliens(31), 30));  // aliens 0 to 30, 30 picked
     std::vector<json> script;
     for (int f = 1; f <= 3; ++f) script.push_back({{"frame", f}, {"dump", dumpName(f)}});
     for (int f = 56; f <= 76; ++f) script.push_back({{"frame", f}, {"dump", dumpName(f)}});
@@ -111,7 +104,7 @@ TEST(WorldTest, AlienThirtyRidesInShapeSixAndBlinksAfterOneSecond) {
 
 TEST(WorldTest, StarsHideOnATallScreenAndTheBandsFollowItsEdges) {
     Driver d;
-    saveWith(d, R"({"privacyPolicyAccepted": true})");
+    writeSave(d.dataDir(), kPolicyAccepted);
     const RunResult r = d.run({{{"frame", 40}, {"dump", "tall.json"}}}, {"--screen", "900x1950"});
     ASSERT_EQ(r.status, 0) << r.output;
     const json s = d.dump("tall.json");
@@ -135,9 +128,7 @@ bool endsWith(const std::string& s, const std::string& tail) {
 
 TEST(WorldTest, SteeredToAnEndTheAlienLooksBackAtMostEveryHalfSecond) {
     Driver d;
-    saveWith(
-        d,
-        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
+    writeSave(d.dataDir(), aliensSave(firstAliens(31), 30));  // aliens 0 to 30, 30 picked
     // Tilt the plank left, let the alien rest on the left barrier, then tilt it all the way right.
     std::vector<json> script = {
         {{"frame", 60}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 300}}};
@@ -202,9 +193,7 @@ std::vector<json> unsteeredRun() {
 
 TEST(WorldTest, FireBurnsTheAlienAndDropsTheCameraForTwentyEightFrames) {
     Driver d;
-    saveWith(
-        d,
-        R"({"privacyPolicyAccepted": true, "quelAlien": 30, "alienLocked": [false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false, false]})");
+    writeSave(d.dataDir(), aliensSave(firstAliens(31), 30));  // aliens 0 to 30, 30 picked
     const std::vector<std::string> args = {"--seed", "7"};
     auto runWithDumps = [&](int from, int to, int step, int extra) {
         std::vector<json> script = unsteeredRun();

@@ -3,13 +3,12 @@
 
 #include <gtest/gtest.h>
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "Scenes/Game/GameSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
@@ -34,13 +33,10 @@ using engine::Color;
 // its looks), with the game state, the controller and the camera; its body floats where it is put.
 class AlienWorld {
 public:
-    explicit AlienWorld(int quel = 0, float x = 0.f) : engine(config()) {
+    explicit AlienWorld(int quel = 0, float x = 0.f) : engine(quietConfig()) {
         engine::Log::setEcho(false);
         engine.platform().setDataPath(data.path);
-        std::filesystem::create_directories(data.path + "/data");
-        std::ofstream(data.path + "/data/com.vostel.glowcrater.txt")
-            << R"({"privacyPolicyAccepted": true, "quelAlien": )" << quel << R"(, "alienLocked": )"
-            << nlohmann::json(std::vector<bool>(96, false)) << "}";
+        writeSave(data.path, aliensSave(firstAliens(Variables::combienAliens), quel));
         engine.registerScene("AlienTest", [this, x](engine::Scene& s) {
             Scenes::buildKeptObjects(s);
             controler = &Scenes::object(s, nullptr, "GameControler").addComponent<GameControler>();
@@ -55,11 +51,6 @@ public:
             controler->alienScript = alien;
         });
         engine.scenes().loadNow("AlienTest");
-    }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.audio = "none";
-        return c;
     }
 
     void frames(int n) {

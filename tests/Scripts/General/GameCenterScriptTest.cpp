@@ -6,8 +6,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
 
@@ -31,10 +29,7 @@ struct LinkWorld {
     }
     // The state object and the link, with a save file of this text (none when empty).
     void start(const std::string& saveText = "", bool withService = true) {
-        if (!saveText.empty()) {
-            std::filesystem::create_directories(dir.path + "/data");
-            std::ofstream(savePath()) << saveText;
-        }
+        if (!saveText.empty()) writeSave(dir.path, saveText);
         engine.platform().setDataPath(dir.path);
         GamesService* service = withService ? &games : nullptr;
         engine.registerScene("T", [this, service](engine::Scene& s) {
@@ -45,8 +40,7 @@ struct LinkWorld {
         engine.scenes().loadNow("T");
         engine.frame(1.f / 60.f);  // the scene starts: sign-in asked
     }
-    std::string savePath() const { return dir.path + "/data/com.vostel.glowcrater.txt"; }
-    std::string saveText() const { return engine::files::read(savePath()).value_or(""); }
+    std::string saveText() const { return engine::files::read(savePath(dir.path)).value_or(""); }
     nlohmann::json saved() const { return nlohmann::json::parse(saveText()); }
     // Points of a run from..to, each followed by the check the controller makes.
     void points(int from, int to) {

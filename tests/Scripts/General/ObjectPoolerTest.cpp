@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "Scripts/General/ObjectPooler.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
@@ -45,7 +46,7 @@ engine::Prefab dropTemplate() {
 
 struct Pool {
     // The taker is built before the pool, so only the start order puts the pool first.
-    Pool(int amount, bool shouldExpand, bool withTaker = false) : engine(config()) {
+    Pool(int amount, bool shouldExpand, bool withTaker = false) : engine(quietConfig()) {
         engine::Log::setEcho(false);
         calls.clear();
         engine.registerScene("Pool", [=, this](engine::Scene& s) {
@@ -56,11 +57,6 @@ struct Pool {
         });
         engine.scenes().loadNow("Pool");
         engine.frame(1.f / 60.f);
-    }
-    static engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.audio = "none";
-        return c;
     }
     engine::Engine engine;
     ObjectPooler* pool = nullptr;

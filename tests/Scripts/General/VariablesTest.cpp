@@ -4,9 +4,9 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "Fixtures.h"
 #include "Scripts/General/Variables.h"
 #include "TempDir.h"
 #include "engine/Engine.h"
@@ -18,17 +18,11 @@ namespace {
 
 struct World {
     World(const std::string& dataDir, int w = 1080, int h = 2160, float dpi = 420.f)
-        : engine(config(w, h, dpi)) {
+        : engine(quietConfig({w, h, dpi})) {
         engine.platform().setDataPath(dataDir);
         engine.registerScene(
             "T", [](engine::Scene& s) { s.createObject("Variables").addComponent<Variables>(); });
         engine.scenes().loadNow("T");
-    }
-    static engine::EngineConfig config(int w, int h, float dpi) {
-        engine::EngineConfig c;
-        c.audio = "none";
-        c.screen = {w, h, dpi};
-        return c;
     }
     Variables& v() { return *Variables::instance; }
     engine::Engine engine;
@@ -39,11 +33,8 @@ struct VariablesTest : ::testing::Test {
         engine::Log::setEcho(false);
         engine::Log::clear();
     }
-    std::string savePath() const { return dir.path + "/data/com.vostel.glowcrater.txt"; }
-    void writeSave(const std::string& text) {
-        std::filesystem::create_directories(dir.path + "/data");
-        std::ofstream(savePath()) << text;
-    }
+    std::string savePath() const { return ::savePath(dir.path); }
+    void writeSave(const std::string& text) { ::writeSave(dir.path, text); }
     nlohmann::ordered_json readSave() {
         return nlohmann::ordered_json::parse(engine::files::read(savePath()).value());
     }
@@ -99,12 +90,10 @@ TEST_F(VariablesTest, FreshSaveHoldsTheWholeRecord) {
     World world(dir.path);
     world.v().AcceptPrivacyPolicy();
     const auto j = readSave();
-    std::vector<bool> locked(96, true);
-    locked[0] = false;
     EXPECT_EQ(j.size(), 8u);
     EXPECT_EQ(j["bestScore"], 0);
     EXPECT_EQ(j["quelAlien"], 0);
-    EXPECT_EQ(j["alienLocked"].get<std::vector<bool>>(), locked);
+    EXPECT_EQ(j["alienLocked"].get<std::vector<bool>>(), lockedBut({0}));
     EXPECT_EQ(j["privacyPolicyAccepted"], true);
     EXPECT_EQ(j["rateCount"], 0);
     EXPECT_EQ(j["playMusic"], true);
@@ -262,10 +251,9 @@ TEST_F(VariablesTest, DamagedFileStartsFromDefaultsAndNextSaveIsWhole) {
 }
 
 TEST_F(VariablesTest, OneBadMemberCostsNothingElseAndTheFirstSaveKeepsTheOldFileAside) {
-    std::string locked = "[false";
-    for (int i = 1; i < 96; ++i) locked += i == 3 || i == 40 ? ", false" : ", true";
+    const std::string locked = nlohmann::json(lockedBut({0, 3, 40})).dump();
     const std::string text = R"({"bestScore": 42.0, "quelAlien": 3, "alienLocked": )" + locked +
-                             R"(], "privacyPolicyAccepted": true, "rateCount": 2147483648,)" +
+                             R"(, "privacyPolicyAccepted": true, "rateCount": 2147483648,)" +
                              R"( "playMusic": 1, "playSounds": true, "achievementsScore": [true]})";
     writeSave(text);
     World world(dir.path);

@@ -7,11 +7,9 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Scripts/Game/GameControler.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
-#include "Scripts/Menu/MenuControler.h"
 #include "Scripts/Menu/MenuWorld.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -39,12 +37,10 @@ float dotHeight(MenuWorld& m, int i) {
 
 TEST(CarrouselScriptTest, OpensOnTheSelectedAliensPageWithItsDotBigFromTheFirstFrame) {
     GameWorldOptions o;
-    o.saveText = menuSave({0, 37}, 37);
+    o.saveText = aliensSave({0, 37}, 37);
     MenuWorld m(o);
     ASSERT_TRUE(m.w.openPlayScene());
-    GameControler::instance->ClickButtonCharacters();
-    for (int i = 0; i < 200 && m.w.scene().name() != "MenuScene"; ++i) m.w.frames(1);
-    ASSERT_EQ(m.w.scene().name(), "MenuScene");
+    ASSERT_TRUE(m.w.enterMenu());
     m.w.frames(1);  // the menu's first frame
 
     EXPECT_EQ(m.carrousel().GetQuellePageActive(), 3);
@@ -115,7 +111,7 @@ TEST(CarrouselScriptTest, AFlickTurnsThePageOnlyAfterTwoUnitsAndAShortOneStillCl
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorldOptions o;
-        o.saveText = menuSave({0, 5, 16, 17, 84, 89}, c.selected);
+        o.saveText = aliensSave({0, 5, 16, 17, 84, 89}, c.selected);
         MenuWorld m(o);
         ASSERT_TRUE(m.open());
         const int page = c.selected / 12;
@@ -144,7 +140,7 @@ TEST(CarrouselScriptTest, PastEitherEndTheStripMovesAtAQuarterAndStopsAQuarterSc
     for (const Case& c : cases) {
         SCOPED_TRACE(c.selected);
         GameWorldOptions o;
-        o.saveText = menuSave({0, c.selected}, c.selected);
+        o.saveText = aliensSave({0, c.selected}, c.selected);
         MenuWorld m(o);
         ASSERT_TRUE(m.open());
         const float rest = -46.f * static_cast<float>(c.selected / 12);

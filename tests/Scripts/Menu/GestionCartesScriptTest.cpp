@@ -170,7 +170,7 @@ TEST(GestionCartesScriptTest, TheUnlockButtonSlidesAwayOnAFullPageAndBack) {
     std::vector<int> unlocked;
     for (int q = 0; q < 12; ++q) unlocked.push_back(q);
     GameWorldOptions o;
-    o.saveText = menuSave(unlocked);
+    o.saveText = aliensSave(unlocked);
     MenuWorld m(o);
     ASSERT_TRUE(m.open());
     // As far below the bottom edge (-63) as its rest (-50) is above it.
@@ -201,7 +201,7 @@ TEST(GestionCartesScriptTest, TheUnlockButtonsLookAndCounterFollowTheUnlockedCou
     for (const Case& c : cases) {
         SCOPED_TRACE(c.imageA);
         GameWorldOptions o;
-        o.saveText = menuSave(c.unlocked);
+        o.saveText = aliensSave(c.unlocked);
         MenuWorld m(o);
         ASSERT_TRUE(m.open());
         EXPECT_EQ(
@@ -266,7 +266,7 @@ TEST(GestionCartesScriptTest, OnlyATapOnAnUnlockedCardOfTheActivePageSelectsAndS
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         GameWorldOptions o;
-        o.saveText = menuSave({0, 5, 12});
+        o.saveText = aliensSave({0, 5, 12});
         MenuWorld m(o);
         ASSERT_TRUE(m.open());
         ASSERT_FALSE(m.clickSounding());

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "GameWorld.h"
-#include "Scripts/Game/GameControler.h"
 #include "Scripts/Menu/CanvasTransitionMenuScript.h"
 #include "Scripts/Menu/MenuControler.h"
 #include "engine/core/GameObject.h"
@@ -44,8 +43,7 @@ TEST_P(MenuControlerTest, QuitWaitsForTheCurtainThenLeavesOnce) {
     const bool byButton = GetParam();
     GameWorld w;
     ASSERT_TRUE(w.openPlayScene());
-    GameControler::instance->ClickButtonCharacters();
-    ASSERT_TRUE(framesUntilScene(w, "MenuScene"));
+    ASSERT_TRUE(w.enterMenu());
 
     MenuControler& menu = *MenuControler::instance;
     ASSERT_NE(menu.canvasTransitionMenuScript, nullptr);

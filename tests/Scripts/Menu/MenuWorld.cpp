@@ -1,37 +1,19 @@
 #include "Scripts/Menu/MenuWorld.h"
 
-#include "Scripts/Game/GameControler.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/DotsScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
-#include "Scripts/Menu/MenuControler.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
 #include "engine/render/Camera.h"
 
-std::string menuSave(const std::vector<int>& unlocked, int selected) {
-    std::vector<bool> locked(96, true);
-    for (int q : unlocked) locked[static_cast<size_t>(q)] = false;
-    nlohmann::json j = {
-        {"privacyPolicyAccepted", true}, {"quelAlien", selected}, {"alienLocked", locked}};
-    return j.dump();
-}
-
 MenuWorld::MenuWorld(const GameWorldOptions& options) : w(options) {}
 
 bool MenuWorld::open() {
-    if (!w.openPlayScene()) return false;
-    GameControler::instance->ClickButtonCharacters();
-    for (int i = 0; i < 400; ++i) {
-        w.frames(1);
-        if (w.scene().name() == "MenuScene" && MenuControler::instance &&
-            MenuControler::instance->IsMenuReady())
-            return true;
-    }
-    return false;
+    return w.openMenu();
 }
 
 engine::GameObject& MenuWorld::find(const std::string& path) {

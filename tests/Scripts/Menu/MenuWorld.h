@@ -4,7 +4,6 @@
 
 #include <nlohmann/json.hpp>
 #include <string>
-#include <vector>
 
 #include "GameWorld.h"
 #include "engine/core/Math.h"
@@ -16,9 +15,6 @@ class GestionCartesScript;
 namespace engine {
 class GameObject;
 }
-
-// A save file text with these aliens unlocked (the others locked) and this one selected.
-std::string menuSave(const std::vector<int>& unlocked, int selected = 0);
 
 struct MenuWorld {
     explicit MenuWorld(const GameWorldOptions& options = {});

@@ -10,7 +10,6 @@
 #include <sstream>
 
 #include "GameWorld.h"
-#include "Scripts/Game/GameControler.h"
 #include "Scripts/General/AdsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/GestionCartesScript.h"
@@ -25,26 +24,14 @@
 
 namespace {
 
-std::string saveWith(int unlocked) {
-    nlohmann::json locked = nlohmann::json::array();
-    for (int q = 0; q < 96; ++q) locked.push_back(q >= unlocked);
-    return nlohmann::json{{"privacyPolicyAccepted", true}, {"alienLocked", locked}}.dump();
-}
-
 // The menu of a player with this many aliens unlocked, its first ad loaded (or not).
 struct Menu {
     explicit Menu(int unlocked, bool loadAd = true) {
         GameWorldOptions o;
-        o.saveText = saveWith(unlocked);
+        o.saveText = aliensSave(firstAliens(unlocked));
         o.ads = &ads;
         w = std::make_unique<GameWorld>(o);
-        EXPECT_TRUE(w->openPlayScene());
-        GameControler::instance->ClickButtonCharacters();
-        for (int i = 0;
-             i < 300 && !(MenuControler::instance && MenuControler::instance->IsMenuReady()); ++i) {
-            w->frames(1);
-        }
-        EXPECT_TRUE(MenuControler::instance && MenuControler::instance->IsMenuReady());
+        EXPECT_TRUE(w->openMenu());
         grid = w->scene().find("CanvasCarrousel/Cartes")->getComponent<GestionCartesScript>();
         EXPECT_EQ(ads.waitingLoads(), 1);  // the first load went out about 0.25 s in
         if (loadAd) ad = ads.answerLoad();
@@ -171,8 +158,7 @@ TEST(UnlockTest, QuittingTheMenuWhileTheAdIsUpDropsItsLateRewardAndClose) {
 
     // Back in the menu: no second loader and no second load, but the service is started again.
     m.ads.answerLoad();
-    GameControler::instance->ClickButtonCharacters();
-    for (int i = 0; i < 300 && m.w->scene().name() != "MenuScene"; ++i) m.frames(1);
+    ASSERT_TRUE(m.w->enterMenu());
     m.frames(60);
     EXPECT_EQ(m.ads.initializeCalls, 2);
     EXPECT_EQ(m.ads.unitsLoaded.size(), 2u);

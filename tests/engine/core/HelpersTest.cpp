@@ -6,6 +6,7 @@
 #include <set>
 #include <vector>
 
+#include "Fixtures.h"
 #include "engine/Engine.h"
 #include "engine/core/Math.h"
 #include "engine/core/Random.h"
@@ -26,9 +27,7 @@ TEST(FrameClockTest, StepsFollowFrameTimeAndCapCatchUp) {
 TEST(FrameClockTest, TenthOfASecondStaysSixFramesHoweverLongTheGameRuns) {
     // The check every 0.1 s animation makes, from launch, after 10 s and after 12 days.
     for (double start : {0.0, 10.0, 1.1e6}) {
-        engine::EngineConfig config;
-        config.audio = "none";
-        engine::Engine e(config);
+        engine::Engine e(quietConfig());
         e.time().realtimeSinceStartup = e.time().time = start;
         double last = start;
         int steps = 0;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Fixtures.h"
 #include "engine/Engine.h"
 #include "engine/core/Behaviour.h"
 #include "engine/core/GameObject.h"
@@ -65,11 +66,6 @@ struct LifecycleTest : ::testing::Test {
         calls.clear();
         engine::Log::setEcho(false);
     }
-    engine::EngineConfig config() {
-        engine::EngineConfig c;
-        c.audio = "none";
-        return c;
-    }
     size_t count(const std::string& call) {
         return static_cast<size_t>(std::count(calls.begin(), calls.end(), call));
     }
@@ -80,7 +76,7 @@ struct LifecycleTest : ::testing::Test {
 };
 
 TEST_F(LifecycleTest, CreateAllThenStartByOrderThenFrames) {
-    Engine e(config());
+    Engine e(quietConfig());
     e.registerScene("S", [](Scene& s) {
         s.createObject("a").addComponent<Recorder>("a", 0);
         s.createObject("b").addComponent<Recorder>("b", -5);
@@ -98,7 +94,7 @@ TEST_F(LifecycleTest, CreateAllThenStartByOrderThenFrames) {
 }
 
 TEST_F(LifecycleTest, ActivationCreatesThenStartsBeforeFirstFrame) {
-    Engine e(config());
+    Engine e(quietConfig());
     GameObject* hidden = nullptr;
     e.registerScene("S", [&](Scene& s) {
         hidden = &s.createObject("hidden");
@@ -118,7 +114,7 @@ TEST_F(LifecycleTest, ActivationCreatesThenStartsBeforeFirstFrame) {
 }
 
 TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRepeatsIgnored) {
-    Engine e(config());
+    Engine e(quietConfig());
     GameObject* victim = nullptr;
     e.registerScene("S", [&](Scene& s) {
         GameObject& killer = s.createObject("killer");
@@ -143,7 +139,7 @@ TEST_F(LifecycleTest, DestroyIsDeferredToEndOfFrameAndRepeatsIgnored) {
 }
 
 TEST_F(LifecycleTest, LoadAtEndOfFrameKeepsKeptObjectsAndSingletonRefusesCopy) {
-    Engine e(config());
+    Engine e(quietConfig());
     e.registerScene("A", [](Scene& s) {
         s.createObject("single").addComponent<Single>();
         s.createObject("a").addComponent<Recorder>("a");
@@ -176,7 +172,7 @@ TEST_F(LifecycleTest, LoadAtEndOfFrameKeepsKeptObjectsAndSingletonRefusesCopy) {
 }
 
 TEST_F(LifecycleTest, ApplicationPauseReachesBehavioursNextFrame) {
-    Engine e(config());
+    Engine e(quietConfig());
     e.registerScene("S", [](Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });
     e.scenes().loadNow("S");
     e.frame(1.f / 60.f);
@@ -194,7 +190,7 @@ TEST_F(LifecycleTest, FinishAnswersThePostedWorkThenGivesThePauseOnce) {
     for (bool pausedBefore : {false, true}) {
         SCOPED_TRACE(pausedBefore);
         calls.clear();
-        Engine e(config());
+        Engine e(quietConfig());
         e.registerScene("S", [&e](Scene& s) {
             auto& a = s.createObject("a").addComponent<Recorder>("a");
             // The game quits itself from a frame, with a service's answer still waiting.
@@ -217,7 +213,7 @@ TEST_F(LifecycleTest, FinishAnswersThePostedWorkThenGivesThePauseOnce) {
 }
 
 TEST_F(LifecycleTest, PrefabCopiesAreCreatedWhole) {
-    Engine e(config());
+    Engine e(quietConfig());
     engine::Prefab prefab{"Level", "Level", [](GameObject& o) {
                               o.addComponent<Recorder>("p");
                               o.addChild("flame").addComponent<Recorder>("f");
@@ -232,7 +228,7 @@ TEST_F(LifecycleTest, PrefabCopiesAreCreatedWhole) {
 }
 
 TEST_F(LifecycleTest, TransformsComposeThroughParents) {
-    Engine e(config());
+    Engine e(quietConfig());
     e.registerScene("S", [](Scene&) {});
     e.scenes().loadNow("S");
     GameObject& parent = e.scenes().current()->createObject("p");
@@ -255,7 +251,7 @@ TEST_F(LifecycleTest, TransformsComposeThroughParents) {
 // World poses are remembered between changes: each change above an object, and a move to
 // another parent, must still show in the poses read after it.
 TEST_F(LifecycleTest, WorldPosesReadBeforeAChangeAboveFollowIt) {
-    Engine e(config());
+    Engine e(quietConfig());
     e.registerScene("S", [](Scene&) {});
     e.scenes().loadNow("S");
     GameObject& top = e.scenes().current()->createObject("top");
@@ -290,7 +286,7 @@ TEST_F(LifecycleTest, WorldPosesReadBeforeAChangeAboveFollowIt) {
 }
 
 TEST_F(LifecycleTest, WeakRefTurnsNullWhenItsComponentGoesWithItsObjectOrScene) {
-    Engine e(config());
+    Engine e(quietConfig());
     engine::WeakRef<Recorder> one, two, child;
     e.registerScene("S", [&](Scene& s) {
         GameObject& a = s.createObject("a");

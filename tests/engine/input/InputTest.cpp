@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Fixtures.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -157,7 +158,7 @@ TEST(InputTest, ADownAndUpBetweenTwoFramesIsSeenBeganThenEnded) {
 }
 
 struct ButtonTest : ::testing::Test {
-    ButtonTest() : e(makeConfig()) {
+    ButtonTest() : e(quietConfig({540, 1080, 160.f})) {
         engine::Log::setEcho(false);
         e.registerScene("S", [this](engine::Scene& s) {
             s.createObject("cam").addComponent<engine::Camera>().orthographicSize = 63.f;
@@ -175,12 +176,6 @@ struct ButtonTest : ::testing::Test {
             high->bind("High.Click", [this] { ++highClicks; });
         });
         e.scenes().loadNow("S");
-    }
-    static engine::EngineConfig makeConfig() {
-        engine::EngineConfig c;
-        c.audio = "none";
-        c.screen = {540, 1080, 160.f};
-        return c;
     }
     engine::Vec2 px(float x, float y) { return e.mainCamera()->worldToScreen({x, y, 0.f}); }
     void tap(engine::Vec2 down, engine::Vec2 up) {
@@ -352,9 +347,7 @@ TEST_F(ButtonTest, AFingerLiftedOrCancelledOverALayerIsLiftedForEveryone) {
 }
 
 TEST(EnginePostTest, PostedWorkRunsBeforeTheNextFrameInOrder) {
-    engine::EngineConfig c;
-    c.audio = "none";
-    engine::Engine e(c);
+    engine::Engine e(quietConfig());
     std::vector<std::string> calls;
     e.post([&] {
         calls.push_back("a" + std::to_string(e.time().frameCount));

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "Fixtures.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -17,13 +18,7 @@ class PhysicsFixture : public ::testing::Test {
 protected:
     static constexpr float kDt = 1.f / 60.f;
 
-    static engine::EngineConfig silent() {
-        engine::EngineConfig c;
-        c.audio = "none";
-        return c;
-    }
-
-    PhysicsFixture() : engine_(silent()) {
+    PhysicsFixture() : engine_(quietConfig()) {
         engine::Log::setEcho(false);
         engine::Log::clear();
     }

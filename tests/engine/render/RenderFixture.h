@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 
+#include "Fixtures.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
@@ -102,7 +103,7 @@ private:
 
 class RenderTest : public ::testing::Test {
 protected:
-    RenderTest() : engine_(config()) {
+    RenderTest() : engine_(quietConfig({540, 1080, 160})) {
         Log::setEcho(false);
         Log::clear();
         auto& lib = SpriteLibrary::shared();
@@ -113,13 +114,6 @@ protected:
         lib.add("test-red-over-blue", picture(kRed, kBlue, false));  // red on top
     }
     ~RenderTest() override { Log::setEcho(true); }
-
-    static EngineConfig config() {
-        EngineConfig c;
-        c.screen = {540, 1080, 160};
-        c.audio = "none";
-        return c;
-    }
 
     // Builds the scene: a camera (orthographic size 63, at z -10), then the test's objects.
     void load(std::function<void(Scene&)> build) {

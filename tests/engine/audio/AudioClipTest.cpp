@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "AudioTestSupport.h"
+#include "TempDir.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/core/Log.h"
 
@@ -33,7 +34,7 @@ void writeU8Wav(const std::string& path, const std::vector<unsigned char>& data,
 }
 
 TEST(AudioClip, LoadsAndConvertsWavToSixteenBits) {
-    audiotest::ScratchDir dir("audio-clip");
+    TempDir dir;
     const std::string path = dir.file("Splash.wav");
     // Stereo frames: (silence, loudest), (lowest, silence), (half up, half down).
     writeU8Wav(path, {128, 255, 0, 128, 192, 64}, 22050, 2);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "AudioTestSupport.h"
+#include "TempDir.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/Log.h"
@@ -36,7 +37,7 @@ protected:
         Log::setEcho(false);
         Log::clear();
     }
-    audiotest::ScratchDir dir{"audio-device"};
+    TempDir dir;
 };
 
 TEST_F(AudioDeviceTest, LoopbackMixesExactlyTheFrameTimeCarryingFractions) {

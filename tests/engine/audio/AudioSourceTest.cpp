@@ -20,42 +20,8 @@ namespace {
 using audiotest::rms;
 using audiotest::tone;
 
-constexpr float kFrame = 1.f / 60.f;
-
-// An engine with one empty scene, driven frame by frame as the game is.
-class AudioFixture : public ::testing::Test {
-protected:
-    void start(const std::string& mode) {
-        Log::setEcho(false);
-        Log::clear();
-        EngineConfig config;
-        config.audio = mode;
-        config.wavPath = mode == "loopback" ? wav : "";
-        engine = std::make_unique<Engine>(config);
-        engine->registerScene("A", [](Scene&) {});
-        engine->registerScene("B", [](Scene&) {});
-        engine->scenes().loadNow("A");
-    }
-    AudioSource& newSource(const std::string& name) {
-        return engine->scenes().current()->createObject(name).addComponent<AudioSource>();
-    }
-    // Runs frames until the clock reaches t seconds.
-    void runTo(double t) {
-        while (engine->time().frameCount < std::lround(t * 60.0)) engine->frame(kFrame);
-    }
-    // Closes the engine and reads back what it mixed.
-    std::shared_ptr<AudioClip> rendered() {
-        engine.reset();
-        return AudioClip::loadWav(wav);
-    }
-
-    audiotest::ScratchDir dir{"audio-source"};
-    std::string wav = dir.file("mix.wav");
-    std::unique_ptr<Engine> engine;
-};
-
-using LoopbackSource = AudioFixture;
-using SilentSource = AudioFixture;
+using LoopbackSource = audiotest::MixFixture;
+using SilentSource = audiotest::MixFixture;
 
 TEST_F(LoopbackSource, ScriptedSequenceIsHeardInTheMix) {
     start("loopback");

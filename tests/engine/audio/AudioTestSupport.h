@@ -1,20 +1,27 @@
 #pragma once
-// Helpers for the audio tests: test tones, a scratch folder, and loudness of a window of a
-// rendered file.
+// Helpers for the audio tests: test tones, an engine whose mix is read back, and loudness of a
+// window of a rendered file.
 
-#include <unistd.h>
+#include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "TempDir.h"
+#include "engine/Engine.h"
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Log.h"
+#include "engine/core/Scene.h"
 
 namespace audiotest {
+
+constexpr float kFrame = 1.f / 60.f;
 
 inline std::shared_ptr<engine::AudioClip> tone(const std::string& name, double hz, double seconds,
                                                double amplitude, int rate = 48000) {
@@ -27,20 +34,37 @@ inline std::shared_ptr<engine::AudioClip> tone(const std::string& name, double h
     return engine::AudioClip::fromSamples(name, std::move(s), rate, 1);
 }
 
-// A fresh folder for one test, removed with it.
-class ScratchDir {
-public:
-    explicit ScratchDir(const std::string& name)
-        : path_(std::filesystem::temp_directory_path() /
-                ("glowcrater-" + name + "-" + std::to_string(::getpid()))) {
-        std::filesystem::remove_all(path_);
-        std::filesystem::create_directories(path_);
+// An engine with the empty scenes "A" (loaded) and "B", driven frame by frame as the game is; in
+// loopback it writes what it mixed to wav.
+class MixFixture : public ::testing::Test {
+protected:
+    void start(const std::string& mode) {
+        engine::Log::setEcho(false);
+        engine::Log::clear();
+        engine::EngineConfig config;
+        config.audio = mode;
+        config.wavPath = mode == "loopback" ? wav : "";
+        engine = std::make_unique<engine::Engine>(config);
+        engine->registerScene("A", [](engine::Scene&) {});
+        engine->registerScene("B", [](engine::Scene&) {});
+        engine->scenes().loadNow("A");
     }
-    ~ScratchDir() { std::filesystem::remove_all(path_); }
-    std::string file(const std::string& name) const { return (path_ / name).string(); }
+    engine::AudioSource& newSource(const std::string& name = "Player") {
+        return engine->scenes().current()->createObject(name).addComponent<engine::AudioSource>();
+    }
+    // Runs frames until the clock reaches t seconds.
+    void runTo(double t) {
+        while (engine->time().frameCount < std::lround(t * 60.0)) engine->frame(kFrame);
+    }
+    // Closes the engine and reads back what it mixed.
+    std::shared_ptr<engine::AudioClip> rendered() {
+        engine.reset();
+        return engine::AudioClip::loadWav(wav);
+    }
 
-private:
-    std::filesystem::path path_;
+    TempDir dir;
+    std::string wav = dir.file("mix.wav");
+    std::unique_ptr<engine::Engine> engine;
 };
 
 // Root mean square, 0..1 of full scale, of all channels between t0 and t1 seconds.

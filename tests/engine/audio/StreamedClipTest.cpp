@@ -21,8 +21,6 @@ namespace {
 
 using audiotest::rms;
 
-constexpr float kFrame = 1.f / 60.f;
-
 // A stereo sine of whole cycles per second, so that a looped second joins up.
 std::vector<float> sineSeconds(double hz, double seconds, double amplitude) {
     const long n = std::lround(seconds * 48000);
@@ -34,18 +32,9 @@ std::vector<float> sineSeconds(double hz, double seconds, double amplitude) {
     return s;
 }
 
-class StreamFixture : public ::testing::Test {
+// The mix fixture with Ogg files written into its folder.
+class StreamFixture : public audiotest::MixFixture {
 protected:
-    void start(const std::string& mode) {
-        Log::setEcho(false);
-        Log::clear();
-        EngineConfig config;
-        config.audio = mode;
-        config.wavPath = mode == "loopback" ? wav : "";
-        engine = std::make_unique<Engine>(config);
-        engine->registerScene("A", [](Scene&) {});
-        engine->scenes().loadNow("A");
-    }
     std::string ogg(const std::string& name, const std::vector<float>& samples) {
         const std::string path = dir.file(name + ".ogg");
         EXPECT_TRUE(soundgen::writeOgg(path, samples, 2, 0.4f));
@@ -57,20 +46,6 @@ protected:
         EXPECT_TRUE(soundgen::writeLoopOgg(path, samples, 2, 0.4f));
         return path;
     }
-    AudioSource& newSource() {
-        return engine->scenes().current()->createObject("Player").addComponent<AudioSource>();
-    }
-    void runTo(double t) {
-        while (engine->time().frameCount < std::lround(t * 60.0)) engine->frame(kFrame);
-    }
-    std::shared_ptr<AudioClip> rendered() {
-        engine.reset();
-        return AudioClip::loadWav(wav);
-    }
-
-    audiotest::ScratchDir dir{"streamed-clip"};
-    std::string wav = dir.file("mix.wav");
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(StreamFixture, OpensMatchingLayersOnlyAndHoldsNoSamples) {

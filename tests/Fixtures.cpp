@@ -13,13 +13,25 @@ engine::EngineConfig quietConfig(const engine::Screen& screen) {
     return c;
 }
 
+namespace {
+const char* const kSaveName = "com.vostel.glowcrater.txt";
+}
+
+std::string dataFile(const std::string& dataDir, const std::string& name) {
+    return dataDir + "/data/" + name;
+}
+
+void writeDataFile(const std::string& dataDir, const std::string& name, const std::string& text) {
+    std::filesystem::create_directories(dataDir + "/data");
+    std::ofstream(dataFile(dataDir, name)) << text;
+}
+
 std::string savePath(const std::string& dataDir) {
-    return dataDir + "/data/com.vostel.glowcrater.txt";
+    return dataFile(dataDir, kSaveName);
 }
 
 void writeSave(const std::string& dataDir, const std::string& text) {
-    std::filesystem::create_directories(dataDir + "/data");
-    std::ofstream(savePath(dataDir)) << text;
+    writeDataFile(dataDir, kSaveName, text);
 }
 
 std::vector<bool> lockedBut(const std::vector<int>& unlocked) {

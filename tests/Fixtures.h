@@ -11,9 +11,12 @@
 // scenes.
 engine::EngineConfig quietConfig(const engine::Screen& screen = {});
 
-// The save file under a data folder (the folder the game is handed by --data-dir).
+// A file the game keeps under a data folder (the folder it is handed by --data-dir).
+std::string dataFile(const std::string& dataDir, const std::string& name);
+// Writes this exact text as that file, making its folder first.
+void writeDataFile(const std::string& dataDir, const std::string& name, const std::string& text);
+// The same for the save file.
 std::string savePath(const std::string& dataDir);
-// Writes this exact text as the save file under dataDir, making its folder first.
 void writeSave(const std::string& dataDir, const std::string& text);
 // The save of a player past the privacy panel, with nothing else set.
 inline const std::string kPolicyAccepted = R"({"privacyPolicyAccepted": true})";

@@ -6,8 +6,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
+#include "Fixtures.h"
 #include "Scripts/General/DataSaver.h"
 #include "Scripts/General/GameInfos.h"
 #include "TempDir.h"
@@ -22,10 +22,7 @@ struct SaveFileTest : ::testing::Test {
         engine::Log::clear();
         DataSaver::SetPersistentDataPath(dir.path);
     }
-    void writeRaw(const std::string& text) {
-        std::filesystem::create_directories(dir.path + "/data");
-        std::ofstream(dir.path + "/data/save.txt") << text;
-    }
+    void writeRaw(const std::string& text) { writeDataFile(dir.path, "save.txt", text); }
     TempDir dir;
 };
 

@@ -5,8 +5,8 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 
+#include "Fixtures.h"
 #include "Scripts/General/DataSaver.h"
 #include "Scripts/General/GameSettings.h"
 #include "Scripts/General/SettingsScript.h"
@@ -22,11 +22,9 @@ struct SettingsFileTest : ::testing::Test {
         engine::Log::clear();
         DataSaver::SetPersistentDataPath(dir.path);
     }
-    std::string path() const { return dir.path + "/data/" + SettingsScript::kFileName + ".txt"; }
-    void writeRaw(const std::string& text) {
-        std::filesystem::create_directories(dir.path + "/data");
-        std::ofstream(path()) << text;
-    }
+    std::string path() const { return dataFile(dir.path, fileName); }
+    void writeRaw(const std::string& text) { writeDataFile(dir.path, fileName, text); }
+    const std::string fileName = std::string(SettingsScript::kFileName) + ".txt";
     TempDir dir;
 };
 

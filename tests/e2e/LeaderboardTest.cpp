@@ -34,15 +34,21 @@ const std::vector<json> kRun = {
     {{"frame", 62}, {"touch", "up"}, {"id", 0}, {"x", 540}, {"y", 120}},
 };
 
-TEST(LeaderboardTest, ANewBestGoesToTheBoardTheBadgeShowsItAndARelaunchToo) {
-    Driver d;
-    writeSave(d.dataDir(), kPolicyAccepted);
+// That run to its end (over.json), a restart by the back key, and the board opened from the new
+// start screen (shown.json).
+std::vector<json> runThenBoard() {
     auto script = kRun;
     script.push_back({{"frame", 1200}, {"dump", "over.json"}});
-    // Restart by the back key, then open the board from the new start screen.
     script.push_back({{"frame", 1201}, {"key", "back"}});
     script.push_back({{"frame", 1400}, {"tap", "GameControler.ClickButtonLeaderboard"}});
     script.push_back({{"frame", 1420}, {"dump", "shown.json"}});
+    return script;
+}
+
+TEST(LeaderboardTest, ANewBestGoesToTheBoardTheBadgeShowsItAndARelaunchToo) {
+    Driver d;
+    writeSave(d.dataDir(), kPolicyAccepted);
+    auto script = runThenBoard();
     script.push_back({{"frame", 1421}, {"key", "back"}});
     script.push_back({{"frame", 1425}, {"dump", "closed.json"}});
     RunResult r = d.run(script, {"--seed", "3", "--frames", "1430"});
@@ -110,12 +116,7 @@ TEST(LeaderboardTest, AFingerLiftedOverTheBoardIsGoneOnceItClosesAndTheNextOnePl
 TEST(LeaderboardTest, OfflineNothingIsSentAndTheBoardSaysSo) {
     Driver d;
     writeSave(d.dataDir(), kPolicyAccepted);
-    auto script = kRun;
-    script.push_back({{"frame", 1200}, {"dump", "over.json"}});
-    script.push_back({{"frame", 1201}, {"key", "back"}});
-    script.push_back({{"frame", 1400}, {"tap", "GameControler.ClickButtonLeaderboard"}});
-    script.push_back({{"frame", 1420}, {"dump", "shown.json"}});
-    const RunResult r = d.run(script, {"--seed", "3", "--games", "offline"});
+    const RunResult r = d.run(runThenBoard(), {"--seed", "3", "--games", "offline"});
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fields(d.dump("over.json"), "GameControler", "GameControler")["gameOver"]);
     EXPECT_FALSE(std::filesystem::exists(d.dataDir() + "/data/games-service.json"));

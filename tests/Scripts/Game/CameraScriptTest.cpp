@@ -117,10 +117,7 @@ TEST(CameraScriptTest, ShowsTheWholeGameHeight) {
         float halfHeight;
     } cases[] = {{1080, 2160, 63.f}, {900, 1950, 68.25f}, {900, 1600, 63.f}};
     for (const Case& c : cases) {
-        GameWorldOptions o;
-        o.width = c.w;
-        o.height = c.h;
-        GameWorld w(o);
+        GameWorld w({.width = c.w, .height = c.h});
         ASSERT_TRUE(w.openPlayScene());
         EXPECT_FLOAT_EQ(w.engine.mainCamera()->orthographicSize, c.halfHeight) << c.h;
         EXPECT_EQ(w.engine.mainCamera()->gameObject().tag(), "MainCamera");

@@ -16,10 +16,7 @@ TEST(DegradeScriptTest, BandsSitOnTheEdgesOfTheView) {
         float y;
     } cases[] = {{1080, 2160, 47.5f}, {900, 1950, 52.75f}, {900, 1600, 47.5f}};
     for (const Case& c : cases) {
-        GameWorldOptions o;
-        o.width = c.w;
-        o.height = c.h;
-        GameWorld w(o);
+        GameWorld w({.width = c.w, .height = c.h});
         ASSERT_TRUE(w.openPlayScene());
         engine::GameObject& bands = *w.scene().findByName("Degrade");
         EXPECT_EQ(bands.child(0)->transform().position(), (engine::Vec3{0.f, c.y, 0.f})) << c.h;

@@ -104,10 +104,7 @@ TEST(GestionCartesScriptTest, WideScreensStretchEachCardsOffsetFromItsPageByTheP
     } cases[] = {{1080, 2160, 1.f}, {1120, 1680, 84.f / 63.f}, {1080, 2520, 1.f}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        GameWorldOptions o;
-        o.width = c.w;
-        o.height = c.h;
-        MenuWorld m(o);
+        MenuWorld m({.width = c.w, .height = c.h});
         ASSERT_TRUE(m.open());
         const float espace = Variables::instance->GetEspaceEntrePages();
         EXPECT_FLOAT_EQ(espace, 46.f * c.scale);
@@ -230,10 +227,7 @@ TEST(GestionCartesScriptTest, TheBandsStandOnTheReminderBandAndUnderTheTopEdge) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.h);
-        GameWorldOptions o;
-        o.width = c.w;
-        o.height = c.h;
-        MenuWorld m(o);
+        MenuWorld m({.width = c.w, .height = c.h});
         ASSERT_TRUE(m.open());
         GameObject& rappel = m.find("CanvasBandes/Rappel");
         EXPECT_NEAR(rappel.transform().localScale().y, c.rappel, 1e-3f);

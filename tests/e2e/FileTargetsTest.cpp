@@ -8,8 +8,8 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 
 namespace {
@@ -17,12 +17,6 @@ using nlohmann::json;
 
 // A run that hangs is killed after this long and fails.
 constexpr double kLimitSeconds = 60.0;
-
-void acceptPrivacy(const Driver& d) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(d.dataDir() + "/data/com.vostel.glowcrater.txt")
-        << R"({"privacyPolicyAccepted": true})";
-}
 
 std::string fifoIn(const Driver& d, const std::string& name) {
     const std::string path = d.file(name);
@@ -49,7 +43,7 @@ TEST(FileTargetsTest, OutputsThatAreNotRegularFilesAreRefusedAndFullDisksFail) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         Driver d;
-        acceptPrivacy(d);
+        writeSave(d.dataDir(), kPolicyAccepted);
         const std::string target = c.fifo ? fifoIn(d, "target") : "/dev/full";
         std::vector<json> script = {{{"frame", 3}, {"dump", "after.json"}}};
         std::vector<std::string> args = {"--frames", "3"};
@@ -71,7 +65,7 @@ TEST(FileTargetsTest, OutputsThatAreNotRegularFilesAreRefusedAndFullDisksFail) {
 
 TEST(FileTargetsTest, FifosInPlaceOfPicturesSoundsMusicAndFontAreRefused) {
     Driver d;
-    acceptPrivacy(d);
+    writeSave(d.dataDir(), kPolicyAccepted);
     // The built assets, each a link to the real file, with FIFOs in place of a few of them.
     const std::filesystem::path assets = d.file("assets");
     namespace fs = std::filesystem;

@@ -7,9 +7,9 @@
 
 #include <chrono>
 #include <filesystem>
-#include <fstream>
 #include <thread>
 
+#include "Fixtures.h"
 #include "e2e/Driver.h"
 #include "engine/platform/Files.h"
 
@@ -18,15 +18,6 @@ using nlohmann::json;
 
 const char* kSave =
     R"({"bestScore": 5, "quelAlien": 0, "privacyPolicyAccepted": true, "rateCount": 1})";
-
-std::string savePath(const Driver& d) {
-    return d.dataDir() + "/data/com.vostel.glowcrater.txt";
-}
-
-void writeSave(const Driver& d) {
-    std::filesystem::create_directories(d.dataDir() + "/data");
-    std::ofstream(savePath(d)) << kSave;
-}
 
 json readJson(const std::string& path) {
     return json::parse(engine::files::read(path).value_or("null"), nullptr, false);
@@ -41,7 +32,7 @@ void expectKept(const Driver& d, const json& playing) {
     ASSERT_FALSE(fields(playing, "GameControler", "GameControler")["gameOver"].get<bool>());
     const int best = state["bestScore"];
     ASSERT_GE(best, 44);
-    const json saved = readJson(savePath(d));
+    const json saved = readJson(savePath(d.dataDir()));
     EXPECT_GE(saved["bestScore"].get<int>(), best);
     EXPECT_EQ(saved["rateCount"], 2);  // raised by the run's 10th point
     const json board = readJson(d.dataDir() + "/data/games-service.json");
@@ -64,7 +55,7 @@ TEST(QuitTest, AQuitOrTheLastFrameMidRunKeepsTheRunsBest) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Driver d;
-        writeSave(d);
+        writeSave(d.dataDir(), kSave);
         std::vector<json> script = {{{"frame", 1500}, {"dump", "playing.json"}}};
         script.insert(script.end(), c.end.begin(), c.end.end());
         std::vector<std::string> args = kPlaying;
@@ -79,7 +70,7 @@ TEST(QuitTest, QuitSignalsMidRunKeepTheRunsBest) {
     for (int number : {SIGTERM, SIGINT, SIGHUP}) {
         SCOPED_TRACE(number);
         Driver d;
-        writeSave(d);
+        writeSave(d.dataDir(), kSave);
         const int pid = d.start({{{"frame", 1500}, {"dump", "playing.json"}}},
                                 {"--autopilot", "--seed", "3", "--frames", "100000000"});
         ASSERT_GT(pid, 0);
@@ -99,7 +90,7 @@ TEST(QuitTest, QuitSignalsMidRunKeepTheRunsBest) {
 
 TEST(QuitTest, AQuitDuringTheAttractRunWritesNothingOfThePlayers) {
     Driver d;
-    writeSave(d);
+    writeSave(d.dataDir(), kSave);
     const RunResult r =
         d.run({{{"frame", 2000}, {"dump", "attract.json"}}, {{"frame", 2001}, {"quit", true}}},
               {"--seed", "5", "--attract"});
@@ -107,7 +98,7 @@ TEST(QuitTest, AQuitDuringTheAttractRunWritesNothingOfThePlayers) {
     const json attract = d.dump("attract.json");
     ASSERT_EQ(fields(attract, "GameControler", "GameControler")["attractRun"], true);
     ASSERT_GT(fields(attract, "GameControler", "GameControler")["attractScore"].get<int>(), 0);
-    EXPECT_EQ(engine::files::read(savePath(d)).value_or(""), kSave);
+    EXPECT_EQ(engine::files::read(savePath(d.dataDir())).value_or(""), kSave);
     EXPECT_FALSE(std::filesystem::exists(d.dataDir() + "/data/com.vostel.glowcrater.settings.txt"));
     EXPECT_FALSE(std::filesystem::exists(d.dataDir() + "/data/games-service.json"));
 }

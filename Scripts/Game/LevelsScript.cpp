@@ -1,10 +1,12 @@
 #include "Scripts/Game/LevelsScript.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <nlohmann/json.hpp>
 
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/LevelScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/ObjectPooler.h"
 #include "Scripts/General/Variables.h"
 #include "engine/Engine.h"
@@ -33,6 +35,19 @@ bool LevelsScript::IsReachable(const Row& below, const Row& row) {
         bool open = false;
         for (int j = lo; j <= hi; ++j) open = open || row[j] != 1;
         if (!open) return false;
+    }
+    return true;
+}
+
+bool LevelsScript::OutOfReach(const Row& twoBelow, const Row& row) {
+    for (int j = 0; j < 4; ++j) {
+        if (twoBelow[static_cast<size_t>(j)] == 1) continue;
+        for (int k = 0; k < 4; ++k) {
+            if (row[static_cast<size_t>(k)] != 1 &&
+                std::abs(j - k) < GameConstants::Playfield::kLanesOutOfReach) {
+                return false;
+            }
+        }
     }
     return true;
 }
@@ -136,7 +151,21 @@ void LevelsScript::Change(int quel, bool repeat) {
         repeat = true;
         ++passes;
     }
+    OuvreDeuxEtagesPlusBas(quel, f);
     for (int p = 0; p < passes; ++p) FinitEtage(quel, f);
+}
+
+void LevelsScript::OuvreDeuxEtagesPlusBas(int quel, int f) {
+    if (f <= etageDebutFeu || f < difficulte[0]) return;
+    const int passage = alienPositions[static_cast<size_t>(f)];
+    const int before = alienPositions[static_cast<size_t>(f - 1)];
+    if (passage == before) return;
+    Row& twoFloorsBelow = levelsTab[static_cast<size_t>(f - 2)];
+    if (!OutOfReach(twoFloorsBelow, levelsTab[static_cast<size_t>(f)])) return;
+    for (int j = std::min(passage, before); j <= std::max(passage, before); ++j) {
+        twoFloorsBelow[static_cast<size_t>(j)] = 0;
+    }
+    if (const int n = combienLevels; n > 0) Montre((quel - 2 + n) % n, twoFloorsBelow);
 }
 
 bool LevelsScript::ConstruitEtage(int quel, int f, bool repeat) {
@@ -170,9 +199,10 @@ bool LevelsScript::ConstruitEtage(int quel, int f, bool repeat) {
     if (passage != before) {
         positionPlusGauche = std::min(passage, before);
         positionPlusDroite = std::max(passage, before);
-        // Two floors below give the alien time to slide over; from one single lane to another
-        // it always needs them: over one floor's height no tilt carries it across in time.
-        const bool twoBelow = f < difficulte[0] || before < 4;
+        // Low in the climb the floor two below opens too, an easier start; from there on the
+        // alien slides over while the floor below goes by (OuvreDeuxEtagesPlusBas opens it
+        // only where the plank cannot carry the alien that far in time).
+        const bool twoBelow = f < difficulte[0];
         Row& below = levelsTab[static_cast<size_t>(f - 1)];
         Row& twoFloorsBelow = levelsTab[static_cast<size_t>(f - 2)];
         auto open = [&](int j) {

@@ -39,6 +39,9 @@ public:
     // the run of open (not burning) lanes around it must hold an open lane of the new floor,
     // unless that run spans all four lanes.
     static bool IsReachable(const Row& below, const Row& row);
+    // Whether every free lane of `row` lies too far from every open lane of the floor two below
+    // for the alien to slide over while the floor between goes by.
+    static bool OutOfReach(const Row& twoBelow, const Row& row);
 
     // Plans every floor: maxEtage rows and their lane plan.
     void ChargeAlienTab();
@@ -76,6 +79,9 @@ private:
     // One pass of building floor f (passage, sideways path, fire); true when it is reachable.
     bool ConstruitEtage(int quel, int f, bool repeat);
     void FinitEtage(int quel, int f);
+    // High in the climb the floor two below stays as built, unless the new floor is out of reach
+    // from it: then it is opened between the two passages too.
+    void OuvreDeuxEtagesPlusBas(int quel, int f);
     void Montre(int quel, const Row& row);
     float gameHeight() const;
     float cameraY();

@@ -42,6 +42,10 @@ inline constexpr float kSlideHeight = 5.3f;
 inline constexpr float kSensorDrop = 0.9f;
 inline constexpr float kSensorRadius = 2.6f;
 inline constexpr float kStandingLimit = 24.f;  // a standing barrier stops the alien here
+// From rest in one edge lane the plank cannot carry the alien to the other edge while one floor
+// goes by at full speed: tilting hard lifts it into the fire coming down before it is across.
+// Moves of one or two lanes it makes in that time.
+inline constexpr int kLanesOutOfReach = 3;
 }  // namespace Playfield
 
 // The mix: the music steps back under the loudest effects, so that the blast of a barrier over

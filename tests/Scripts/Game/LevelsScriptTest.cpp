@@ -146,8 +146,15 @@ void checkClimb(std::uint32_t seed, int top) {
     for (int f = 7; f <= 12; ++f) EXPECT_EQ(w.shown(f), burning(w.row(f))) << f;
 
     while (l.etage < top) {
+        const Row twoBelowBefore = w.row(l.etage - 1);
         w.climb();
         const int f = l.etage;
+        // From floor 30 on, the floor two below changes only where the new floor is out of reach
+        // from it.
+        if (f >= 30 && w.row(f - 2) != twoBelowBefore) {
+            ASSERT_TRUE(LevelsScript::OutOfReach(twoBelowBefore, w.row(f))) << "floor " << f;
+            ASSERT_NE(w.passage(f), w.passage(f - 1)) << "floor " << f;
+        }
         ASSERT_TRUE(LevelsScript::IsReachable(w.row(f - 1), w.row(f))) << "floor " << f;
         ASSERT_NE(w.row(f)[w.passage(f)], 1) << "passage on fire, floor " << f;
         // The objects show their rows, including the floors below that a sideways path opened.
@@ -257,38 +264,69 @@ TEST(LevelsClimbTest, ThePlanGrowsBeforeItRunsOut) {
 // ---- Building one floor, from a prepared state ----
 
 TEST(LevelsChangeTest, SidewaysPathOpensTheFloorsBelow) {
-    // The passage moves from lane 0 to lane 2, or to lanes 1 and 2: either way lanes 0 to 2 of
-    // the floor below open (the pair's other lane through the new floor's free lanes), and of
-    // the floor below that too: from a single lane one floor's height is too short a slide.
+    // The passage moves from lane `from` on the floor below to `passage`: the floor below opens
+    // between the two lanes (a pair's other lane through the new floor's free lanes). Below floor
+    // 30 the floor two below opens the same way; from there on only where the new floor is out of
+    // reach from it, an edge lane from the other with nothing open between.
     struct Case {
         int floor;
+        int from;
         int passage;
-        bool twoBelowToo;
+        Row twoBelow;  // as built
+        bool twoBelowOpens;
     };
-    for (const Case c : {Case{40, 2, true}, Case{20, 2, true}, Case{40, 11, true}}) {
+    const Case cases[] = {
+        {20, 0, 2, {0, 1, 1, 1}, true},   {29, 0, 2, {0, 1, 1, 1}, true},
+        {40, 0, 2, {0, 1, 1, 1}, false},  {40, 0, 11, {0, 1, 1, 1}, false},
+        {30, 0, 1, {0, 1, 1, 1}, false},  {300, 0, 2, {0, 1, 1, 1}, false},
+        {300, 0, 3, {0, 1, 1, 1}, true},  {300, 3, 0, {1, 1, 1, 0}, true},
+        {300, 0, 3, {0, 0, 1, 1}, false},  // lane 1 open two below: two lanes to go
+        {300, 0, 3, {0, 1, 1, 0}, false},  // lane 3 open two below already
+        {40, 0, 12, {0, 1, 1, 1}, false},  // the pair's lane 2 is two lanes away
+    };
+    for (const Case& c : cases) {
         std::set<int> resolved;
         for (std::uint32_t seed = 1; seed <= 8; ++seed) {
-            SCOPED_TRACE(testing::Message() << "floor " << c.floor << " passage " << c.passage);
+            SCOPED_TRACE(testing::Message() << "floor " << c.floor << " from " << c.from
+                                            << " passage " << c.passage << " seed " << seed);
             Floors w(seed);
             w.climbTo(c.floor - 1);
             LevelsScript& l = *w.levels;
-            l.alienPositions[static_cast<size_t>(c.floor - 1)] = 0;
+            l.alienPositions[static_cast<size_t>(c.floor - 1)] = c.from;
             l.alienPositions[static_cast<size_t>(c.floor)] = c.passage;
-            w.row(c.floor - 1) = {0, 1, 1, 1};
-            w.row(c.floor - 2) = {1, 1, 1, 1};
+            Row below{1, 1, 1, 1};
+            below[static_cast<size_t>(c.from)] = 0;
+            w.row(c.floor - 1) = below;
+            w.row(c.floor - 2) = c.twoBelow;
             const Row shownTwoBelow = w.shown(c.floor - 2);
             w.climb();
-            resolved.insert(w.passage(c.floor));
-            EXPECT_EQ(w.row(c.floor - 1), (Row{0, 0, 0, 1}));
-            EXPECT_EQ(w.shown(c.floor - 1), (Row{0, 0, 0, 1}));
-            const Row twoBelow = c.twoBelowToo ? Row{0, 0, 0, 1} : Row{1, 1, 1, 1};
+            const int p = w.passage(c.floor);
+            resolved.insert(p);
+            const int a = std::min(c.from, p), b = std::max(c.from, p);
+            Row opened = below;
+            for (int j = a; j <= b; ++j) opened[static_cast<size_t>(j)] = 0;
+            // A pair's other lane is free on the new floor, so it opens below too.
+            if (c.passage >= 10) opened[static_cast<size_t>(c.passage - 10)] = 0;
+            if (c.passage >= 10) opened[static_cast<size_t>(c.passage - 9)] = 0;
+            EXPECT_EQ(w.row(c.floor - 1), opened);
+            EXPECT_EQ(w.shown(c.floor - 1), burning(opened));
+            Row twoBelow = c.twoBelow;
+            if (c.twoBelowOpens) {
+                for (int j = a; j <= b; ++j) twoBelow[static_cast<size_t>(j)] = 0;
+                if (c.floor < 30 && c.passage >= 10) {
+                    twoBelow[static_cast<size_t>(c.passage - 10)] = 0;
+                    twoBelow[static_cast<size_t>(c.passage - 9)] = 0;
+                }
+            }
             EXPECT_EQ(w.row(c.floor - 2), twoBelow);
-            EXPECT_EQ(w.shown(c.floor - 2), c.twoBelowToo ? twoBelow : shownTwoBelow);
-            EXPECT_EQ(l.positionPlusGauche, 0);
-            EXPECT_EQ(l.positionPlusDroite, w.passage(c.floor));
-            EXPECT_EQ(w.row(c.floor)[2], 0);
+            EXPECT_EQ(w.shown(c.floor - 2), c.twoBelowOpens ? burning(twoBelow) : shownTwoBelow);
+            EXPECT_EQ(l.positionPlusGauche, a);
+            EXPECT_EQ(l.positionPlusDroite, b);
+            EXPECT_EQ(w.row(c.floor)[static_cast<size_t>(p)], 0);
         }
-        const std::set<int> lanes = c.passage == 11 ? std::set<int>{1, 2} : std::set<int>{2};
+        const std::set<int> lanes = c.passage == 11   ? std::set<int>{1, 2}
+                                    : c.passage == 12 ? std::set<int>{3}
+                                                      : std::set<int>{c.passage};
         EXPECT_EQ(resolved, lanes);
     }
 }

@@ -14,10 +14,10 @@ constexpr std::array<float, 7> kTargets{-45.f, -30.f, -15.f, 0.f, 15.f, 30.f, 45
 // search tries with less if it must.
 constexpr float kRoom = 1.2f;
 constexpr std::array<float, 2> kSearchRooms{0.7f, 0.15f};
-constexpr size_t kBeam = 200;
+constexpr size_t kBeam = 600;
 // The search keeps its states spread along the plank: at most this many in each stretch.
 constexpr float kStretch = 3.f;
-constexpr int kPerStretch = 10;
+constexpr int kPerStretch = 30;
 // Distinct states of the search: cells this large along the plank, in speed and in tilt.
 constexpr float kCellAlong = 1.5f, kCellSpeed = 10.f, kCellTilt = 7.5f;
 // The plain rule: degrees of tilt per unit off the goal and per unit/s of sideways speed.
@@ -200,7 +200,8 @@ AutopilotPlanner::Plan AutopilotPlanner::plan(const Situation& s) {
     Plan result;
     if (follow(start, nullptr, kRoom, taken) == kSteps) {
         result = {taken[1], Way::Plain, kSteps};
-    } else if (haveKept_ && follow(start, &kept_, kRoom, taken) == kSteps) {
+        keptRoom_ = kRoom;
+    } else if (haveKept_ && follow(start, &kept_, keptRoom_, taken) == kSteps) {
         result = {taken[1], Way::Kept, kSteps};
     } else {
         int best = -1;
@@ -210,6 +211,7 @@ AutopilotPlanner::Plan AutopilotPlanner::plan(const Situation& s) {
             if (steps > best) {
                 best = steps;
                 taken = tried;
+                keptRoom_ = room;
             }
             if (steps == kSteps) break;
         }

@@ -70,6 +70,7 @@ private:
     std::array<float, kSteps + 1> drop_{};  // how far the floors have come down by each step
     std::array<float, kSteps + 1> kept_{};  // the way chosen last time, one step on
     bool haveKept_ = false;
+    float keptRoom_ = 0.f;  // the room the kept way was found with: it is held to no more
     std::vector<std::vector<Node>> levels_;
     std::unordered_map<std::uint64_t, int> cells_;
 };

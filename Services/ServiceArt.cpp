@@ -2,6 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Button.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIImage.h"
 
@@ -19,9 +20,10 @@ engine::GameObject& object(engine::GameObject& parent, const std::string& name,
 }
 
 engine::UIImage& image(engine::GameObject& parent, const std::string& name,
-                       const std::string& pictureName, engine::Vec3 position) {
+                       const std::string& pictureName, engine::Vec3 position, engine::Vec2 size) {
     auto& img = object(parent, name, position).addComponent<engine::UIImage>();
-    img.sprite = picture(pictureName);
+    img.sprite = pictureName.empty() ? nullptr : picture(pictureName);
+    if (size.x > 0.f && size.y > 0.f) img.size = size;
     return img;
 }
 
@@ -35,6 +37,18 @@ engine::UIText& text(engine::GameObject& parent, const std::string& name, const 
     t.boxWidth = boxWidth;
     t.alignment = align;
     return t;
+}
+
+engine::Button& button(engine::GameObject& parent, const std::string& name,
+                       const std::string& pictureName, engine::Vec3 position,
+                       const std::string& binding, std::function<void()> handler,
+                       const std::string& label, float labelSize, engine::Color labelColor) {
+    engine::UIImage& img = image(parent, name, pictureName, position);
+    auto& b = img.gameObject().addComponent<engine::Button>();
+    b.size = img.baseSize();
+    b.bind(binding, std::move(handler));
+    if (!label.empty()) text(img.gameObject(), "Label", label, {}, labelSize, labelColor);
+    return b;
 }
 
 }  // namespace service_art

@@ -3,7 +3,10 @@
 #include "GPGSIds.h"
 #include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
+#include "Scripts/General/Addresses.h"
+#include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/DataSaver.h"
+#include "Scripts/General/Variables.h"
 #include "Services/Ads/HouseAdService.h"
 #include "Services/LocalGamesService.h"
 #include "app/SampleScene.h"
@@ -40,13 +43,32 @@ GamesCatalogue gamesCatalogue() {
                          {GPGSIds::achievement_score_150, "Crater Legend"}},
     };
 }
+
+// What the house ad shows of the game as it opens: the world's size, the roster as it stands
+// and the store page. Before the game's state is up the ad shows its defaults alone.
+services::HouseAdContent houseAdContent() {
+    services::HouseAdContent content;
+    content.storeAddress = Addresses::kStoreDetails;
+    const Variables* v = Variables::instance;
+    if (!v) return content;
+    content.gameSize = {v->GetGameWidth(), v->GetGameHeight()};
+    const AliensSprites* sprites = AliensSprites::instance;
+    for (int q = 0; q < Variables::combienAliens; ++q) {
+        content.locked.push_back(v->IsAlienLocked(q));
+        if (!sprites) continue;
+        const int shape = q % AliensSprites::kShapes;
+        content.looks.push_back({sprites->GetSpriteBody(shape),
+                                 sprites->GetSpriteEyes(shape, "-Centre"), v->GetAlienColor(q)});
+    }
+    return content;
+}
 }  // namespace
 
 ChosenServices chooseServices(engine::Engine& engine, const Options& options) {
     ChosenServices chosen;
     // Without an ad network on the desktop, the game serves its own house ads.
     const auto mode = services::houseAdModeNamed(options.ads).value_or(services::HouseAdMode::Fill);
-    chosen.ads = std::make_unique<services::HouseAdService>(engine, mode);
+    chosen.ads = std::make_unique<services::HouseAdService>(engine, mode, houseAdContent);
     // Nor a games service: a local one keeps the board and achievements beside the save file.
     auto games = std::make_unique<LocalGamesService>(engine, gamesCatalogue(), options.gamesOnline);
     // Its file is in the data folder, so it writes only while the game may save there.

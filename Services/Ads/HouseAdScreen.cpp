@@ -4,11 +4,7 @@
 #include <cmath>
 #include <vector>
 
-#include "Scenes/Assets.h"
-#include "Scenes/SceneKit.h"
-#include "Scripts/General/Addresses.h"
-#include "Scripts/General/AliensSprites.h"
-#include "Scripts/General/Variables.h"
+#include "Services/ServiceArt.h"
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
@@ -25,31 +21,31 @@ constexpr int kShowcase = 6;  // aliens on the stage, two rows of three
 
 // Aliens the player has still to collect, spread over the roster so that the stage shows
 // several shapes and colours; the unlocked ones when nothing is left to collect.
-std::vector<int> showcase(const Variables& v) {
-    std::vector<int> locked, unlocked;
-    for (int q = 0; q < Variables::combienAliens; ++q) {
-        (v.IsAlienLocked(q) ? locked : unlocked).push_back(q);
+std::vector<int> showcase(const std::vector<bool>& locked) {
+    std::vector<int> stillLocked, unlocked;
+    for (size_t q = 0; q < locked.size(); ++q) {
+        (locked[q] ? stillLocked : unlocked).push_back(static_cast<int>(q));
     }
-    const std::vector<int>& from = locked.empty() ? unlocked : locked;
+    const std::vector<int>& from = stillLocked.empty() ? unlocked : stillLocked;
     std::vector<int> out;
     const size_t n = std::min<size_t>(kShowcase, from.size());
     for (size_t i = 0; i < n; ++i) out.push_back(from[i * from.size() / n]);
     return out;
 }
 
-int lockedCount(const Variables& v) {
-    int n = 0;
-    for (int q = 0; q < Variables::combienAliens; ++q) n += v.IsAlienLocked(q) ? 1 : 0;
-    return n;
+int lockedCount(const std::vector<bool>& locked) {
+    return static_cast<int>(std::count(locked.begin(), locked.end(), true));
 }
 
 }  // namespace
 
-HouseAdScreen& HouseAdScreen::open(engine::Engine& engine, float rewardSeconds, Reports reports) {
+HouseAdScreen& HouseAdScreen::open(engine::Engine& engine, float rewardSeconds,
+                                   HouseAdContent content, Reports reports) {
     engine::GameObject& root = engine.scenes().kept().createObject("HouseAd");
     root.addComponent<engine::Canvas>().sortingOrder = kSortingOrder;
     auto& screen = root.addComponent<HouseAdScreen>();
     screen.reports_ = std::move(reports);
+    screen.content_ = std::move(content);
     screen.left_ = rewardSeconds;
     screen.build();
     engine.input().hold(root);
@@ -57,13 +53,12 @@ HouseAdScreen& HouseAdScreen::open(engine::Engine& engine, float rewardSeconds, 
 }
 
 void HouseAdScreen::build() {
-    const Variables* v = Variables::instance;
-    const float w = v ? v->GetGameWidth() : 63.f;
-    const float h = v ? v->GetGameHeight() : 126.f;
+    const float w = content_.gameSize.x;
+    const float h = content_.gameSize.y;
     engine::GameObject& root = gameObject();
-    using Scenes::image;
-    using Scenes::kCream;
-    using Scenes::text;
+    using service_art::image;
+    using service_art::kCream;
+    using service_art::text;
 
     // The stage's backdrop keeps its proportions and covers the whole screen.
     const float cover = std::max((w + 2.f) / 63.f, (h + 2.f) / 140.f);
@@ -72,61 +67,64 @@ void HouseAdScreen::build() {
     const float top = h / 2.f;
     engine::GameObject& badge =
         image(root, "Badge", "HouseAdBadge", {0.f, top - 6.f, 0.f}).gameObject();
-    text(badge, "Label", "Ad", {0.f, 0.1f, 0.f}, 2.6f, Scenes::kNight);
+    text(badge, "Label", "Ad", {0.f, 0.1f, 0.f}, 2.6f, service_art::kNight);
 
-    skip_ = &Scenes::button(
-                 root, "Skip", "HouseAdSkip", {-w / 2.f + 12.5f, top - 6.f, 0.f}, {},
+    skip_ = &service_art::button(
+                 root, "Skip", "HouseAdSkip", {-w / 2.f + 12.5f, top - 6.f, 0.f},
                  "HouseAdScreen.ClickSkip", [this] { ClickSkip(); }, "Skip \xc2\xb7 no reward",
                  2.3f, kCream)
                  .gameObject();
 
     timer_ = &image(root, "Timer", "HouseAdTimer", {w / 2.f - 6.5f, top - 6.f, 0.f}).gameObject();
     timerText_ = &text(*timer_, "Seconds", "", {0.f, 0.1f, 0.f}, 4.2f, kCream);
-    closeButton_ = &Scenes::button(root, "Close", "HouseAdClose", {w / 2.f - 6.5f, top - 6.f, 0.f},
-                                   {}, "HouseAdScreen.ClickClose", [this] { ClickClose(); })
-                        .gameObject();
+    closeButton_ =
+        &service_art::button(root, "Close", "HouseAdClose", {w / 2.f - 6.5f, top - 6.f, 0.f},
+                             "HouseAdScreen.ClickClose", [this] { ClickClose(); })
+             .gameObject();
     closeButton_->setActive(false);
 
     text(root, "Title", "Still to collect", {0.f, top - 21.f, 0.f}, 6.5f, kCream);
-    if (v) {
-        const int left = lockedCount(*v);
+    if (!content_.locked.empty()) {
+        const int left = lockedCount(content_.locked);
         const std::string line = left == 0 ? "You have found every alien of the crater"
                                  : left == 1
                                      ? "1 alien still hides in the crater"
                                      : std::to_string(left) + " aliens still hide in the crater";
-        text(root, "Count", line, {0.f, top - 28.f, 0.f}, 3.f, Scenes::kCream, w - 8.f);
+        text(root, "Count", line, {0.f, top - 28.f, 0.f}, 3.f, kCream, w - 8.f);
     }
-
-    // The stage: two rows of three aliens on glowing plinths.
-    const AliensSprites* sprites = AliensSprites::instance;
-    if (v && sprites) {
-        const std::vector<int> aliens = showcase(*v);
-        for (size_t i = 0; i < aliens.size(); ++i) {
-            const int q = aliens[i];
-            const float x = (static_cast<float>(i % 3) - 1.f) * std::min(19.f, w * 0.3f);
-            const float y = 9.f - static_cast<float>(i / 3) * 19.f;
-            engine::GameObject& plinth =
-                image(root, "Alien" + std::to_string(q), "HouseAdPedestal", {x, y, 0.f})
-                    .gameObject();
-            auto& body = image(plinth, "Body", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
-            body.sprite = sprites->GetSpriteBody(q % AliensSprites::kShapes);
-            body.color = v->GetAlienColor(q);
-            auto& eyes = image(plinth, "Eyes", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
-            eyes.sprite = sprites->GetSpriteEyes(q % AliensSprites::kShapes, "-Centre");
-        }
-    }
+    buildStage(w);
 
     engine::GameObject& banner =
         image(root, "Banner", "HouseAdBanner", {0.f, -27.f, 0.f}).gameObject();
     bannerText_ = &text(banner, "Label", "", {0.f, 0.15f, 0.f}, 3.2f, kCream);
     text(root, "Hint", "Watch to the end and one of them joins your crew", {0.f, -35.5f, 0.f}, 2.6f,
-         Scenes::kCream, w - 10.f);
+         kCream, w - 10.f);
 
-    Scenes::button(
-        root, "CallToAction", "ButtonWide", {0.f, -top + 14.f, 0.f}, {},
+    service_art::button(
+        root, "CallToAction", "ButtonWide", {0.f, -top + 14.f, 0.f},
         "HouseAdScreen.ClickCallToAction", [this] { ClickCallToAction(); }, "Rate Glow Crater",
         4.f);
     showEarned();
+}
+
+// Two rows of three aliens on glowing plinths.
+void HouseAdScreen::buildStage(float w) {
+    const std::vector<HouseAdAlienLook>& looks = content_.looks;
+    if (content_.locked.empty() || looks.size() != content_.locked.size()) return;
+    const std::vector<int> aliens = showcase(content_.locked);
+    for (size_t i = 0; i < aliens.size(); ++i) {
+        const int q = aliens[i];
+        const float x = (static_cast<float>(i % 3) - 1.f) * std::min(19.f, w * 0.3f);
+        const float y = 9.f - static_cast<float>(i / 3) * 19.f;
+        engine::GameObject& plinth = service_art::image(gameObject(), "Alien" + std::to_string(q),
+                                                        "HouseAdPedestal", {x, y, 0.f})
+                                         .gameObject();
+        auto& body = service_art::image(plinth, "Body", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
+        body.sprite = looks[static_cast<size_t>(q)].body;
+        body.color = looks[static_cast<size_t>(q)].tint;
+        auto& eyes = service_art::image(plinth, "Eyes", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
+        eyes.sprite = looks[static_cast<size_t>(q)].eyes;
+    }
 }
 
 void HouseAdScreen::showEarned() {
@@ -169,7 +167,7 @@ void HouseAdScreen::ClickClose() {
 void HouseAdScreen::ClickCallToAction() {
     if (closing_) return;
     if (reports_.clicked) reports_.clicked();
-    engine().platform().openUrl(Addresses::kStoreDetails);
+    if (!content_.storeAddress.empty()) engine().platform().openUrl(content_.storeAddress);
 }
 
 void HouseAdScreen::close() {

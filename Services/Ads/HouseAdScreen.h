@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "Services/Ads/HouseAdContent.h"
 #include "engine/core/Behaviour.h"
 
 namespace engine {
@@ -30,7 +31,8 @@ public:
     };
 
     // Builds the screen in the engine's kept scene and shows it.
-    static HouseAdScreen& open(engine::Engine& engine, float rewardSeconds, Reports reports);
+    static HouseAdScreen& open(engine::Engine& engine, float rewardSeconds, HouseAdContent content,
+                               Reports reports);
 
     const char* typeName() const override { return "HouseAdScreen"; }
     void describe(engine::Fields& f) const override;
@@ -48,10 +50,12 @@ public:
 
 private:
     void build();
+    void buildStage(float gameWidth);
     void close();
     void showEarned();
 
     Reports reports_;
+    HouseAdContent content_;
     float left_ = 0.f;
     bool earned_ = false;
     bool closing_ = false;

@@ -72,7 +72,7 @@ public:
             }
         };
         screen_ = &HouseAdScreen::open(service_.engine(), HouseAdService::kRewardSeconds,
-                                       std::move(reports));
+                                       service_.content(), std::move(reports));
         send(&RewardedAdEvents::fullScreenContentOpened);
         send(&RewardedAdEvents::impressionRecorded);
     }
@@ -112,8 +112,9 @@ private:
 
 }  // namespace
 
-HouseAdService::HouseAdService(engine::Engine& engine, HouseAdMode mode)
-    : engine_(engine), mode_(mode) {}
+HouseAdService::HouseAdService(engine::Engine& engine, HouseAdMode mode,
+                               HouseAdContentSource content)
+    : engine_(engine), mode_(mode), content_(std::move(content)) {}
 
 void HouseAdService::after(float seconds, std::function<void()> task) {
     const float due = engine_.time().time + seconds;

@@ -1,9 +1,10 @@
 #pragma once
 // The local rewarded-ad service of the desktop: instead of a network it serves a house ad of
-// our own, drawn by the game above everything (HouseAdScreen). It answers as a network service
-// would: loads come back after a short delay, the ad reports its impression, opening, clicks
-// and closing, and the reward once its countdown has run out. A house ad earns nothing, so it
-// never reports a payment. Every answer is posted to the engine and so arrives between frames.
+// our own, drawn by the game above everything (HouseAdScreen), showing what the game hands it. It
+// answers as a network service would: loads come back after a short delay, the ad reports its
+// impression, opening, clicks and closing, and the reward once its countdown has run out. A house
+// ad earns nothing, so it never reports a payment. Every answer is posted to the engine and so
+// arrives between frames.
 //
 // The mode plays the other outcomes a phone sees, for players and tests:
 //   Fill       every load brings an ad;
@@ -15,6 +16,7 @@
 #include <string>
 
 #include "Services/Ads/AdService.h"
+#include "Services/Ads/HouseAdContent.h"
 
 namespace engine {
 class Engine;
@@ -33,13 +35,15 @@ public:
     static constexpr float kLoadSeconds = 0.5f;
     static constexpr float kRewardSeconds = 5.f;
 
-    HouseAdService(engine::Engine& engine, HouseAdMode mode);
+    // content is asked for each time an ad opens.
+    HouseAdService(engine::Engine& engine, HouseAdMode mode, HouseAdContentSource content);
 
     void initialize(std::function<void()> onComplete) override;
     void loadRewardedAd(const std::string& adUnitId, const AdRequest& request,
                         RewardedAdLoadHandler onLoaded) override;
 
     HouseAdMode mode() const { return mode_; }
+    HouseAdContent content() const { return content_ ? content_() : HouseAdContent{}; }
     engine::Engine& engine() const { return engine_; }
     // Runs task between frames once this many seconds of game time have gone by.
     void after(float seconds, std::function<void()> task);
@@ -47,6 +51,7 @@ public:
 private:
     engine::Engine& engine_;
     HouseAdMode mode_;
+    HouseAdContentSource content_;
     int served_ = 0;
 };
 

@@ -12,6 +12,8 @@
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
 #include "engine/render/Camera.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
 
 namespace {
 
@@ -60,6 +62,9 @@ struct HouseAdTest : ::testing::Test {
     }
     engine::Engine e;
     std::vector<std::string> calls;
+    // What the game hands the ad; the game's state is not up here.
+    services::HouseAdContent shown{.storeAddress = "https://store.example/glow"};
+    services::HouseAdContentSource content = [this] { return shown; };
 };
 
 TEST_F(HouseAdTest, EachModeAnswersALoadAfterTheDelayBetweenFrames) {
@@ -71,7 +76,7 @@ TEST_F(HouseAdTest, EachModeAnswersALoadAfterTheDelayBetweenFrames) {
     for (const Case& c : {Case{HouseAdMode::Fill, true, ""}, Case{HouseAdMode::ShowFails, true, ""},
                           Case{HouseAdMode::NoFill, false, "Code: 3, Message: No fill."},
                           Case{HouseAdMode::Offline, false, "Network error"}}) {
-        HouseAdService ads(e, c.mode);
+        HouseAdService ads(e, c.mode, content);
         int answers = 0;
         bool gotAd = false;
         std::string error;
@@ -94,7 +99,7 @@ TEST_F(HouseAdTest, EachModeAnswersALoadAfterTheDelayBetweenFrames) {
 }
 
 TEST_F(HouseAdTest, WatchedToTheEndItRewardsThenClosesOnTheCloseControl) {
-    HouseAdService ads(e, HouseAdMode::Fill);
+    HouseAdService ads(e, HouseAdMode::Fill, content);
     auto ad = load(ads);
     ASSERT_TRUE(ad);
     EXPECT_TRUE(ad->canShowAd());
@@ -136,7 +141,7 @@ TEST_F(HouseAdTest, WatchedToTheEndItRewardsThenClosesOnTheCloseControl) {
 TEST_F(HouseAdTest, SkipOrBackKeyBeforeTheEndClosesWithoutTheReward) {
     for (bool backKey : {false, true}) {
         calls.clear();
-        HouseAdService ads(e, HouseAdMode::Fill);
+        HouseAdService ads(e, HouseAdMode::Fill, content);
         auto ad = load(ads);
         show(*ad);
         frames(60);
@@ -154,7 +159,7 @@ TEST_F(HouseAdTest, SkipOrBackKeyBeforeTheEndClosesWithoutTheReward) {
 }
 
 TEST_F(HouseAdTest, AFailedShowKeepsTheAdAndADestroyedAdGoesQuietly) {
-    HouseAdService failing(e, HouseAdMode::ShowFails);
+    HouseAdService failing(e, HouseAdMode::ShowFails, content);
     auto ad = load(failing);
     show(*ad);
     frames(1);
@@ -163,7 +168,7 @@ TEST_F(HouseAdTest, AFailedShowKeepsTheAdAndADestroyedAdGoesQuietly) {
     EXPECT_EQ(screen(), nullptr);
 
     calls.clear();
-    HouseAdService ads(e, HouseAdMode::Fill);
+    HouseAdService ads(e, HouseAdMode::Fill, content);
     auto shown = load(ads);
     show(*shown);
     frames(10);
@@ -172,6 +177,64 @@ TEST_F(HouseAdTest, AFailedShowKeepsTheAdAndADestroyedAdGoesQuietly) {
     EXPECT_EQ(calls, (std::vector<std::string>{"opened", "impression"}));
     EXPECT_EQ(screen(), nullptr);
     EXPECT_EQ(e.input().holder(), nullptr);
+}
+
+TEST_F(HouseAdTest, ItShowsTheGameAsTheGameHandsItWhenTheAdOpens) {
+    // A roster of twelve, the first four collected; each alien's tint names it.
+    services::HouseAdContent game{.gameSize = {70.f, 140.f},
+                                  .storeAddress = "https://store.example/glow"};
+    for (int q = 0; q < 12; ++q) {
+        game.locked.push_back(q >= 4);
+        game.looks.push_back({nullptr, nullptr, engine::Color{q / 16.f, 0.f, 0.f, 1.f}});
+    }
+    struct Case {
+        const char* what;
+        bool locked, looks;
+        std::string count;               // the count line; empty: none
+        std::vector<std::string> stage;  // the plinths
+    };
+    const std::vector<std::string> spread = {"Alien4", "Alien5", "Alien6",
+                                             "Alien8", "Alien9", "Alien10"};
+    for (const Case& c :
+         {Case{"roster and looks", true, true, "8 aliens still hide in the crater", spread},
+          Case{"no looks yet", true, false, "8 aliens still hide in the crater", {}},
+          Case{"no roster yet", false, false, "", {}}}) {
+        SCOPED_TRACE(c.what);
+        calls.clear();
+        const size_t opened = e.platform().openedUrls().size();
+        shown = {.storeAddress = "https://store.example/old"};
+        HouseAdService ads(e, HouseAdMode::Fill, content);
+        auto ad = load(ads);
+        // Asked for as the ad opens, not as it loads.
+        shown = game;
+        if (!c.locked) shown.locked.clear();
+        if (!c.looks) shown.looks.clear();
+        show(*ad);
+        frames(1);
+        engine::GameObject* root = e.scenes().kept().find("HouseAd");
+        ASSERT_NE(root, nullptr);
+
+        engine::GameObject* count = root->find("Count");
+        EXPECT_EQ(count ? count->getComponent<engine::UIText>()->text : "", c.count);
+        std::vector<std::string> stage;
+        for (int i = 0; i < root->childCount(); ++i) {
+            const engine::GameObject& o = *root->child(i);
+            if (o.name().rfind("Alien", 0) == 0) stage.push_back(o.name());
+        }
+        EXPECT_EQ(stage, c.stage);
+        if (!c.stage.empty()) {
+            const auto* body = root->find("Alien9/Body")->getComponent<engine::UIImage>();
+            EXPECT_FLOAT_EQ(body->color.r, 9.f / 16.f);
+        }
+        // Laid out on the world it was handed: the skip control keeps to the left edge.
+        EXPECT_FLOAT_EQ(root->find("Skip")->transform().position().x, -35.f + 12.5f);
+
+        e.findButton("HouseAdScreen.ClickCallToAction")->onClick();
+        e.findButton("HouseAdScreen.ClickSkip")->onClick();
+        frames(1);
+        ASSERT_EQ(e.platform().openedUrls().size(), opened + 1);
+        EXPECT_EQ(e.platform().openedUrls().back(), "https://store.example/glow");
+    }
 }
 
 }  // namespace

@@ -1,0 +1,40 @@
+#pragma once
+// What the house ad shows of the game: the game hands it over each time an ad opens, so the
+// stage shows the aliens still to collect at that moment.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/core/Math.h"
+
+namespace engine {
+class Sprite;
+}
+
+namespace services {
+
+// One alien as it stands on the ad's stage.
+struct HouseAdAlienLook {
+    const engine::Sprite* body = nullptr;
+    const engine::Sprite* eyes = nullptr;  // looking straight ahead
+    engine::Color tint;                    // of the body; the eyes keep their own colours
+};
+
+struct HouseAdContent {
+    // The game's world in units, which the ad fills.
+    engine::Vec2 gameSize{63.f, 126.f};
+    // Whether each alien of the roster, in order, is still to collect; empty while the game
+    // has no roster yet, and the ad then counts nothing.
+    std::vector<bool> locked;
+    // The looks of the same aliens; empty while the game has no pictures of them, and the ad's
+    // stage then stays bare.
+    std::vector<HouseAdAlienLook> looks;
+    // The game's store page, where the call to action leads.
+    std::string storeAddress;
+};
+
+// Asked for the content as an ad opens.
+using HouseAdContentSource = std::function<HouseAdContent()>;
+
+}  // namespace services

@@ -2,6 +2,7 @@
 
 #include "Scripts/General/AdsScript.h"
 #include "Scripts/General/AliensSprites.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/ObjectPooler.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/Menu/CarrouselScript.h"
@@ -169,7 +170,8 @@ void GestionCartesScript::CheckButtonUnlockVisible() {
     }
     unlockVisible = !aliensToUnlock.empty();
     // Once the free unlocks are used up the button takes its paid look for good.
-    if (v && v->GetCombienAliensUnlocked() >= 4 && sprites.size() >= 4) {
+    if (v && v->GetCombienAliensUnlocked() > GameConstants::Unlock::kFreeWhileUnlockedAtMost &&
+        sprites.size() >= 4) {
         if (imageButtonUnlockA) imageButtonUnlockA->sprite = sprites[2];
         if (imageButtonUnlockB) imageButtonUnlockB->sprite = sprites[3];
     }

@@ -14,7 +14,7 @@
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/GestionCartesScript.h"
 #include "Scripts/Menu/MenuControler.h"
-#include "Services/Ads/FakeAdService.h"
+#include "Services/FakeAdService.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "Services/Ads/FakeAdService.h"
+#include "Services/FakeAdService.h"
 
 namespace services {
 

@@ -1,5 +1,7 @@
 #include "Services/GamesService.h"
 
+namespace services {
+
 const char* signInStatusName(SignInStatus status) {
     switch (status) {
         case SignInStatus::Success:
@@ -13,3 +15,5 @@ const char* signInStatusName(SignInStatus status) {
     }
     return "unknown";
 }
+
+}  // namespace services

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+namespace services {
+
 enum class SignInStatus { Success, Canceled, NetworkError, InternalError };
 const char* signInStatusName(SignInStatus status);
 
@@ -51,3 +53,5 @@ public:
     virtual void reportProgress(const std::string& achievementId, double progress,
                                 ReportHandler onDone) = 0;
 };
+
+}  // namespace services

@@ -8,6 +8,13 @@
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 
+using services::LeaderboardCollection;
+using services::LeaderboardScore;
+using services::LeaderboardScoreData;
+using services::LeaderboardStart;
+using services::LeaderboardTimeSpan;
+using services::SignInStatus;
+
 namespace {
 constexpr double kUnlockedAt = 100.0;
 constexpr std::time_t kDay = 24 * 60 * 60;

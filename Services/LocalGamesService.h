@@ -34,7 +34,7 @@ struct GamesCatalogue {
     std::vector<Achievement> achievements;
 };
 
-class LocalGamesService : public GamesService {
+class LocalGamesService : public services::GamesService {
 public:
     // Best scores kept per board (the rows its screen shows); lower ones drop off.
     static constexpr size_t kKeptScores = 10;
@@ -52,9 +52,9 @@ public:
     void setMayWrite(MayWrite mayWrite) { mayWrite_ = std::move(mayWrite); }
 
     void authenticate(SignInHandler onDone) override;
-    void loadScores(const std::string& leaderboardId, LeaderboardStart start, int rowCount,
-                    LeaderboardCollection collection, LeaderboardTimeSpan timeSpan,
-                    ScoresHandler onDone) override;
+    void loadScores(const std::string& leaderboardId, services::LeaderboardStart start,
+                    int rowCount, services::LeaderboardCollection collection,
+                    services::LeaderboardTimeSpan timeSpan, ScoresHandler onDone) override;
     void reportScore(std::int64_t score, const std::string& leaderboardId,
                      ReportHandler onDone) override;
     void showLeaderboard(const std::string& leaderboardId) override;
@@ -77,7 +77,8 @@ private:
     const GamesCatalogue::Board* board(const std::string& id) const;
     const GamesCatalogue::Achievement* achievement(const std::string& id) const;
     std::string today() const;
-    std::vector<BoardEntry> entriesWithin(const std::string& id, LeaderboardTimeSpan span);
+    std::vector<BoardEntry> entriesWithin(const std::string& id,
+                                          services::LeaderboardTimeSpan span);
     LeaderboardScreen& screen();
     AchievementToast& toast();
 

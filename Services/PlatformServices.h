@@ -3,15 +3,14 @@
 // scene builders, which set them on the behaviours that use them. Not owned here; each one
 // outlives the engine that runs the scenes.
 
-class GamesService;
-
 namespace services {
 
 class AdService;
+class GamesService;
 
 struct PlatformServices {
-    AdService* ads = nullptr;         // rewarded ads; none means no ad is ever ready
-    ::GamesService* games = nullptr;  // sign-in, leaderboard, achievements; none: no calls
+    AdService* ads = nullptr;       // rewarded ads; none means no ad is ever ready
+    GamesService* games = nullptr;  // sign-in, leaderboard, achievements; none: no calls
 };
 
 }  // namespace services

@@ -18,7 +18,7 @@ std::optional<ScriptRunner> loadScript(const Options& options);
 // The services the options choose, on this engine. Keep them until the engine has gone.
 struct ChosenServices {
     std::unique_ptr<services::AdService> ads;
-    std::unique_ptr<GamesService> games;
+    std::unique_ptr<services::GamesService> games;
     services::PlatformServices set() const { return {ads.get(), games.get()}; }
 };
 ChosenServices chooseServices(engine::Engine& engine, const Options& options);

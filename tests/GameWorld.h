@@ -15,8 +15,8 @@ class Component;
 }
 namespace services {
 class AdService;
-}
 class GamesService;
+}  // namespace services
 
 // A component's fields as the state dump shows them.
 nlohmann::json fieldsOf(const engine::Component& c);
@@ -25,12 +25,12 @@ struct GameWorldOptions {
     int width = 1080;
     int height = 2160;
     float dpi = 420.f;
-    bool policyAccepted = true;          // a save file that skips the privacy panel
-    std::string saveText;                // or this exact save file text
-    std::string audio = "none";          // "loopback" mixes in step with the frames
-    std::string wavPath;                 // where a loopback run writes what it played
-    services::AdService* ads = nullptr;  // the rewarded-ad service (none: no ad is ever ready)
-    GamesService* games = nullptr;       // the games service (none: no calls)
+    bool policyAccepted = true;               // a save file that skips the privacy panel
+    std::string saveText;                     // or this exact save file text
+    std::string audio = "none";               // "loopback" mixes in step with the frames
+    std::string wavPath;                      // where a loopback run writes what it played
+    services::AdService* ads = nullptr;       // the rewarded-ad service (none: no ad is ever ready)
+    services::GamesService* games = nullptr;  // the games service (none: no calls)
 };
 
 class GameWorld {

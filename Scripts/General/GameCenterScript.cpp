@@ -36,7 +36,7 @@ GameCenterScript::GameCenterScript()
 void GameCenterScript::onStart() {
     if (!gamesService) return;
     std::weak_ptr<GameCenterScript*> alive = self_;
-    gamesService->authenticate([alive](SignInStatus status) {
+    gamesService->authenticate([alive](services::SignInStatus status) {
         if (auto self = alive.lock(); self && *self) (*self)->ProcessAuthentication(status);
     });
 }
@@ -46,12 +46,12 @@ void GameCenterScript::onDestroy() {
     *self_ = nullptr;
 }
 
-void GameCenterScript::ProcessAuthentication(SignInStatus status) {
-    if (status == SignInStatus::Success) {
+void GameCenterScript::ProcessAuthentication(services::SignInStatus status) {
+    if (status == services::SignInStatus::Success) {
         GestionOnlineScore();
     } else {
-        engine::Log::info(std::string("games service: not signed in (") + signInStatusName(status) +
-                          ")");
+        engine::Log::info(std::string("games service: not signed in (") +
+                          services::signInStatusName(status) + ")");
     }
 }
 
@@ -60,8 +60,9 @@ void GameCenterScript::GestionOnlineScore() {
     leaderboardID = stringAndroidLeaderboard;
     std::weak_ptr<GameCenterScript*> alive = self_;
     gamesService->loadScores(
-        leaderboardID, LeaderboardStart::PlayerCentered, 1, LeaderboardCollection::Public,
-        LeaderboardTimeSpan::AllTime, [alive](const LeaderboardScoreData& data) {
+        leaderboardID, services::LeaderboardStart::PlayerCentered, 1,
+        services::LeaderboardCollection::Public, services::LeaderboardTimeSpan::AllTime,
+        [alive](const services::LeaderboardScoreData& data) {
             auto self = alive.lock();
             if (!self || !*self || !data.valid || !data.playerScore) return;
             const auto best = OnlineScoreFrom(data.playerScore->formattedValue);

@@ -10,8 +10,10 @@
 
 #include "engine/core/Behaviour.h"
 
+namespace services {
 class GamesService;
 enum class SignInStatus;
+}  // namespace services
 
 class GameCenterScript : public engine::Behaviour {
 public:
@@ -25,7 +27,7 @@ public:
     void onStart() override;
     void onDestroy() override;
 
-    void ProcessAuthentication(SignInStatus status);
+    void ProcessAuthentication(services::SignInStatus status);
     void GestionOnlineScore();
     void SubmitHighScore();
     void ClickButtonLeaderboard();
@@ -38,7 +40,7 @@ public:
     static std::optional<int> OnlineScoreFrom(const std::string& formatted);
 
     // Set by the scene builder; empty means no service calls (achievements are still marked).
-    GamesService* gamesService = nullptr;
+    services::GamesService* gamesService = nullptr;
 
     std::string stringAndroidLeaderboard;
     std::string leaderboardID;

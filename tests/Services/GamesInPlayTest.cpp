@@ -18,6 +18,11 @@
 
 namespace {
 
+using services::GamesService;
+using services::LeaderboardCollection;
+using services::LeaderboardStart;
+using services::LeaderboardTimeSpan;
+
 const GamesCatalogue kCatalogue{
     .leaderboards = {{GPGSIds::leaderboard_leaderboard, "All-time best scores"}},
     .achievements = {{GPGSIds::achievement_score_50, "Hot Feet"},

@@ -10,7 +10,7 @@
 
 #include "Services/GamesService.h"
 
-class GamesServiceDouble : public GamesService {
+class GamesServiceDouble : public services::GamesService {
 public:
     struct Call {
         std::string op;  // "authenticate", "loadScores", "reportScore", "showLeaderboard",
@@ -18,13 +18,13 @@ public:
         std::string id;
         std::int64_t score = 0;
         double progress = 0.0;
-        LeaderboardStart start = LeaderboardStart::TopScores;
+        services::LeaderboardStart start = services::LeaderboardStart::TopScores;
         int rows = 0;
-        LeaderboardCollection collection = LeaderboardCollection::Social;
-        LeaderboardTimeSpan span = LeaderboardTimeSpan::Daily;
+        services::LeaderboardCollection collection = services::LeaderboardCollection::Social;
+        services::LeaderboardTimeSpan span = services::LeaderboardTimeSpan::Daily;
     };
 
-    SignInStatus signIn = SignInStatus::Success;
+    services::SignInStatus signIn = services::SignInStatus::Success;
     bool queryValid = true;
     // The player's own score as the service formats it; none: the player has no score.
     std::optional<std::string> playerScore;
@@ -34,8 +34,8 @@ public:
         calls.push_back({.op = "authenticate"});
         pending.push_back([this, onDone] { onDone(signIn); });
     }
-    void loadScores(const std::string& id, LeaderboardStart start, int rows,
-                    LeaderboardCollection collection, LeaderboardTimeSpan span,
+    void loadScores(const std::string& id, services::LeaderboardStart start, int rows,
+                    services::LeaderboardCollection collection, services::LeaderboardTimeSpan span,
                     ScoresHandler onDone) override {
         calls.push_back({.op = "loadScores",
                          .id = id,
@@ -44,10 +44,10 @@ public:
                          .collection = collection,
                          .span = span});
         pending.push_back([this, id, onDone] {
-            LeaderboardScoreData data;
+            services::LeaderboardScoreData data;
             data.valid = queryValid;
             data.leaderboardId = id;
-            if (playerScore) data.playerScore = LeaderboardScore{0, *playerScore, 1, ""};
+            if (playerScore) data.playerScore = services::LeaderboardScore{0, *playerScore, 1, ""};
             onDone(data);
         });
     }

@@ -24,6 +24,12 @@
 
 namespace {
 
+using services::LeaderboardCollection;
+using services::LeaderboardScoreData;
+using services::LeaderboardStart;
+using services::LeaderboardTimeSpan;
+using services::SignInStatus;
+
 const GamesCatalogue kCatalogue{
     .leaderboards = {{"BOARDxxxxxxxxxxxxA", "All-time best scores"}},
     .achievements = {{"ACHIEVExxxxxxxxx50", "Hot Feet"}},

@@ -21,6 +21,12 @@
 
 namespace {
 
+using services::GamesService;
+using services::LeaderboardCollection;
+using services::LeaderboardStart;
+using services::LeaderboardTimeSpan;
+using services::SignInStatus;
+
 // The state object and the link on one scene, with the double as the service.
 struct LinkWorld {
     LinkWorld() {

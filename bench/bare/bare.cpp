@@ -37,8 +37,10 @@ int main(int argc, char** argv) {
         } else if (a == "--wait" && i + 1 < argc) {
             wait = std::atof(argv[++i]);
         } else {
-            std::fprintf(stderr, "usage: %s [--headless] [--screen WxH] [--shot FILE] [--present S] [--wait S]\n",
-                         argv[0]);
+            std::fprintf(
+                stderr,
+                "usage: %s [--headless] [--screen WxH] [--shot FILE] [--present S] [--wait S]\n",
+                argv[0]);
             return 2;
         }
     }
@@ -53,8 +55,8 @@ int main(int argc, char** argv) {
         target = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
         renderer = SDL_CreateSoftwareRenderer(target);
     } else {
-        renderer = SDL_CreateRenderer(window, -1,
-                                      SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        renderer =
+            SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
         if (!renderer) renderer = SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE);
     }
     if (!renderer) return 1;

@@ -42,11 +42,18 @@ bool readString(const json& j, const char* key, Action& a, std::string& why) {
     return true;
 }
 
-bool parseAction(const json& j, Action& a, std::string& why) {
-    if (!j.is_object()) {
-        why = "is not a JSON object";
+// A verb that must be one of a few words, else `why` says which.
+bool readVerb(const json& j, const char* key, std::initializer_list<const char*> allowed,
+              const char* message, Action& a, std::string& why) {
+    if (!readString(j, key, a, why)) return false;
+    if (!oneOf(a.verb, allowed)) {
+        why = message;
         return false;
     }
+    return true;
+}
+
+bool readFrame(const json& j, Action& a, std::string& why) {
     if (!j.contains("frame") || !j["frame"].is_number_integer()) {
         why = "needs an integer \"frame\"";
         return false;
@@ -59,77 +66,95 @@ bool parseAction(const json& j, Action& a, std::string& why) {
         return false;
     }
     a.frame = j["frame"].get<long>();
-    if (j.contains("touch")) {
-        a.kind = Action::Kind::Touch;
-        if (!readString(j, "touch", a, why)) return false;
-        if (!oneOf(a.verb, {"down", "move", "stationary", "up", "cancel"})) {
-            why = "\"touch\" is one of down, move, stationary, up, cancel";
+    return true;
+}
+
+bool readTouch(const json& j, Action& a, std::string& why) {
+    if (!readVerb(j, "touch", {"down", "move", "stationary", "up", "cancel"},
+                  "\"touch\" is one of down, move, stationary, up, cancel", a, why)) {
+        return false;
+    }
+    if (j.contains("id")) {
+        const json& id = j["id"];
+        if (!id.is_number_integer() ||
+            (id.is_number_unsigned() ? id.get<std::uint64_t>() > 1000000u
+                                     : id.get<std::int64_t>() < -1000000)) {
+            why = "\"id\" needs an integer finger id from -1000000 to 1000000";
             return false;
         }
-        if (j.contains("id")) {
-            const json& id = j["id"];
-            if (!id.is_number_integer() ||
-                (id.is_number_unsigned() ? id.get<std::uint64_t>() > 1000000u
-                                         : id.get<std::int64_t>() < -1000000)) {
-                why = "\"id\" needs an integer finger id from -1000000 to 1000000";
-                return false;
-            }
-            a.id = j["id"].get<int>();
+        a.id = id.get<int>();
+    }
+    return readPoint(j, a, why);
+}
+
+bool readMouse(const json& j, Action& a, std::string& why) {
+    return readVerb(j, "mouse", {"down", "move", "up"}, "\"mouse\" is one of down, move, up", a,
+                    why) &&
+           readPoint(j, a, why);
+}
+
+bool readKey(const json& j, Action& a, std::string& why) {
+    return readVerb(j, "key", {"back", "left", "right", "confirm"},
+                    "\"key\" knows only back, left, right and confirm", a, why);
+}
+
+bool readStick(const json& j, Action& a, std::string& why) {
+    const json& v = j["stick"];
+    if (!v.is_number() || !(std::fabs(v.get<double>()) <= 1.0)) {
+        why = "\"stick\" needs a number from -1 (left) to 1 (right)";
+        return false;
+    }
+    a.value = static_cast<float>(v.get<double>());
+    return true;
+}
+
+bool readApp(const json& j, Action& a, std::string& why) {
+    return readVerb(j, "app", {"pause", "resume"}, "\"app\" is pause or resume", a, why);
+}
+
+bool readTap(const json& j, Action& a, std::string& why) {
+    return readString(j, "tap", a, why);
+}
+bool readDump(const json& j, Action& a, std::string& why) {
+    return readString(j, "dump", a, why);
+}
+bool readScreenshot(const json& j, Action& a, std::string& why) {
+    return readString(j, "screenshot", a, why);
+}
+bool readQuit(const json&, Action&, std::string&) {
+    return true;
+}
+
+// Each action kind by the key that names it. A line with several keys is the first of them
+// here.
+struct ActionReader {
+    const char* key;
+    Action::Kind kind;
+    bool (*read)(const json&, Action&, std::string&);
+};
+constexpr ActionReader kActionReaders[] = {
+    {"touch", Action::Kind::Touch, readTouch},
+    {"mouse", Action::Kind::Mouse, readMouse},
+    {"key", Action::Kind::Key, readKey},
+    {"stick", Action::Kind::Stick, readStick},
+    {"app", Action::Kind::App, readApp},
+    {"tap", Action::Kind::Tap, readTap},
+    {"dump", Action::Kind::Dump, readDump},
+    {"screenshot", Action::Kind::Screenshot, readScreenshot},
+    {"quit", Action::Kind::Quit, readQuit},
+};
+
+bool parseAction(const json& j, Action& a, std::string& why) {
+    if (!j.is_object()) {
+        why = "is not a JSON object";
+        return false;
+    }
+    if (!readFrame(j, a, why)) return false;
+    for (const ActionReader& reader : kActionReaders) {
+        if (j.contains(reader.key)) {
+            a.kind = reader.kind;
+            return reader.read(j, a, why);
         }
-        return readPoint(j, a, why);
-    }
-    if (j.contains("mouse")) {
-        a.kind = Action::Kind::Mouse;
-        if (!readString(j, "mouse", a, why)) return false;
-        if (!oneOf(a.verb, {"down", "move", "up"})) {
-            why = "\"mouse\" is one of down, move, up";
-            return false;
-        }
-        return readPoint(j, a, why);
-    }
-    if (j.contains("key")) {
-        a.kind = Action::Kind::Key;
-        if (!readString(j, "key", a, why)) return false;
-        if (!oneOf(a.verb, {"back", "left", "right", "confirm"})) {
-            why = "\"key\" knows only back, left, right and confirm";
-            return false;
-        }
-        return true;
-    }
-    if (j.contains("stick")) {
-        a.kind = Action::Kind::Stick;
-        const json& v = j["stick"];
-        if (!v.is_number() || !(std::fabs(v.get<double>()) <= 1.0)) {
-            why = "\"stick\" needs a number from -1 (left) to 1 (right)";
-            return false;
-        }
-        a.value = static_cast<float>(v.get<double>());
-        return true;
-    }
-    if (j.contains("app")) {
-        a.kind = Action::Kind::App;
-        if (!readString(j, "app", a, why)) return false;
-        if (!oneOf(a.verb, {"pause", "resume"})) {
-            why = "\"app\" is pause or resume";
-            return false;
-        }
-        return true;
-    }
-    if (j.contains("tap")) {
-        a.kind = Action::Kind::Tap;
-        return readString(j, "tap", a, why);
-    }
-    if (j.contains("dump")) {
-        a.kind = Action::Kind::Dump;
-        return readString(j, "dump", a, why);
-    }
-    if (j.contains("screenshot")) {
-        a.kind = Action::Kind::Screenshot;
-        return readString(j, "screenshot", a, why);
-    }
-    if (j.contains("quit")) {
-        a.kind = Action::Kind::Quit;
-        return true;
     }
     why = "has no action (touch, mouse, key, stick, app, tap, dump, screenshot or quit)";
     return false;

@@ -23,8 +23,9 @@ int openRegular(const std::string& path, int flags, std::string* error) {
         return -1;
     }
     struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        setError(error, S_ISREG(st.st_mode) ? std::strerror(errno) : "not a regular file");
+    const bool statted = ::fstat(fd, &st) == 0;
+    if (!statted || !S_ISREG(st.st_mode)) {
+        setError(error, statted ? "not a regular file" : std::strerror(errno));
         ::close(fd);
         return -1;
     }

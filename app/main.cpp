@@ -3,7 +3,6 @@
 #include "Scenes/Assets.h"
 #include "app/AppEvents.h"
 #include "app/AssetFolder.h"
-#include "app/HugePages.h"
 #include "app/Options.h"
 #include "app/Run.h"
 
@@ -33,12 +32,6 @@ int main(int argc, char** argv) {
         return 1;
     }
     Scenes::setAssetDir(*assets);
-    if (options->headless) {
-        app::catchQuitSignals();
-        return app::runHeadless(*options);
-    }
-    app::restartWithHugePages(argv);
-    // After the restart, which would drop them.
     app::catchQuitSignals();
-    return app::runWindowed(*options);
+    return options->headless ? app::runHeadless(*options) : app::runWindowed(*options);
 }

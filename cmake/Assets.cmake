@@ -14,6 +14,19 @@ if(DEFINED ENV{HOME} AND NOT "$ENV{HOME}" STREQUAL "")
 endif()
 set(GLOWCRATER_PICTURE_CACHE "${pictureCache}" CACHE PATH
     "Encoded pictures kept between build folders (empty: none)")
+# A release build ships its pictures, so it takes the encoder's smallest files; any other build
+# the quick encoding of the same pixels, about a fifth of the picture's build time.
+if(CMAKE_BUILD_TYPE MATCHES "^(Release|MinSizeRel)$")
+  set(defaultEffort smallest)
+else()
+  set(defaultEffort quick)
+endif()
+set(GLOWCRATER_PICTURE_EFFORT ${defaultEffort} CACHE STRING
+    "How hard the picture encoder searches: smallest (what ships) or quick (same pixels)")
+set_property(CACHE GLOWCRATER_PICTURE_EFFORT PROPERTY STRINGS smallest quick)
+if(NOT GLOWCRATER_PICTURE_EFFORT MATCHES "^(smallest|quick)$")
+  message(FATAL_ERROR "GLOWCRATER_PICTURE_EFFORT is smallest or quick, not ${GLOWCRATER_PICTURE_EFFORT}")
+endif()
 
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 find_program(CWEBP cwebp REQUIRED)
@@ -32,7 +45,8 @@ foreach(density ${GLOWCRATER_DENSITIES})
     set(webp ${dir}/${stem}.webp)
     add_custom_command(OUTPUT ${webp}
       COMMAND ${CMAKE_COMMAND} -DSVG=${svg} -DDENSITY=${density} -DPNG=${png} -DWEBP=${webp}
-              -DRSVG=${RSVG_CONVERT} -DCWEBP=${CWEBP} -DCACHE=${GLOWCRATER_PICTURE_CACHE}
+              -DRSVG=${RSVG_CONVERT} -DCWEBP=${CWEBP} -DEFFORT=${GLOWCRATER_PICTURE_EFFORT}
+              -DCACHE=${GLOWCRATER_PICTURE_CACHE}
               "-DTOOLS=${rsvgVersion} ${cwebpVersion}" -P ${CMAKE_SOURCE_DIR}/cmake/Picture.cmake
       DEPENDS ${svg} ${CMAKE_SOURCE_DIR}/cmake/Picture.cmake VERBATIM)
     list(APPEND PICTURE_OUTPUTS ${webp})

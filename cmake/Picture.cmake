@@ -1,11 +1,17 @@
 # One picture at one density: cmake -DSVG=... -DDENSITY=... -DPNG=... -DWEBP=... -DRSVG=... -DCWEBP=...
-# [-DCACHE=dir -DTOOLS="versions"] -P Picture.cmake
+# [-DEFFORT=smallest|quick] [-DCACHE=dir -DTOOLS="versions"] -P Picture.cmake
 #
-# The encoder's most thorough search finds files some 10 % smaller than its default does (the
-# same pixels) but takes about fourteen times as long, so the result is kept in a cache shared
-# by every build folder, like the compiler cache, keyed by the SVG's content, the density and
-# the tools' versions. A cache that cannot be read or written only costs the time.
-set(ENCODE -quiet -lossless -z 9 -exact)
+# The encoder's most thorough search finds files some 9 % smaller than its quick one (the same
+# pixels: the pictures are lossless) but takes about twelve times as long. What ships takes the
+# smallest; a build for working on the game takes the quick one. Either result is kept in a
+# cache shared by every build folder, like the compiler cache, keyed by the SVG's content, the
+# density, the encoding and the tools' versions. A cache that cannot be read or written only
+# costs the time.
+if(EFFORT STREQUAL "quick")
+  set(ENCODE -quiet -lossless -z 6 -exact)
+else()
+  set(ENCODE -quiet -lossless -z 9 -exact)
+endif()
 
 set(key "")
 if(CACHE)

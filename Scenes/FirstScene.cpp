@@ -11,6 +11,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
@@ -29,11 +30,11 @@ void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
          "Your scores and aliens stay on this device. Ads and the leaderboard may use some "
          "data, as our privacy policy explains.",
          {0.f, -2.5f, 0.f}, 2.8f, kCream, 46.f);
-    button(
+    auto& accept = button(
         panel, "AcceptButton", "ButtonWide", {0.f, -17.5f, 0.f}, {},
         "PrivacyScript.AcceptPrivacyPolicy", [&script] { script.AcceptPrivacyPolicy(); },
         "Accept and play", 4.2f);
-    button(
+    auto& policy = button(
         panel, "PolicyButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
         "PrivacyScript.ShowPrivacyPolicy", [&script] { script.ShowPrivacyPolicy(); },
         "Read the policy", 3.8f, kCream);
@@ -41,6 +42,10 @@ void buildPrivacyPanel(engine::GameObject& panel, PrivacyScript& script) {
     auto& quit = button(panel, "QuitButton", "ButtonRound", {22.f, 23.f, 0.f}, {7.f, 7.f},
                         "PrivacyScript.QuitGame", [&script] { script.QuitGame(); });
     image(quit.gameObject(), "Cross", "IconClose", {0.f, 0.f, 0.f}, {3.5f, 3.5f});
+    // The keys start on the panel's own answer.
+    engine::FocusGroup& focus = focusGroup(panel);
+    focus.rows = {{{&quit}}, {{&accept}}, {{&policy}}};
+    focus.initial = [&accept] { return &accept; };
 }
 
 void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
@@ -54,14 +59,15 @@ void buildRatePanel(engine::GameObject& panel, PrivacyScript& script) {
     text(panel, "Body",
          "A few stars in the store help our small studio light up more floors for you.",
          {0.f, -3.f, 0.f}, 3.f, kCream, 46.f);
-    button(
+    auto& rate = button(
         panel, "RateButton", "ButtonWide", {0.f, -17.5f, 0.f}, {}, "PrivacyScript.ClickRateGame",
         [&script] { script.ClickRateGame(); }, "Rate it", 4.2f);
-    button(
+    auto& later = button(
         panel, "LaterButton", "ButtonWideDark", {0.f, -28.5f, 0.f}, {},
         "PrivacyScript.ClickRateLater", [&script] { script.ClickRateLater(); }, "Maybe later", 3.8f,
         kCream);
     buildSavingNotice(panel, {0.f, kNoticeY, 0.f});
+    focusGroup(panel).rows = {{{&rate}}, {{&later}}};
 }
 
 }  // namespace

@@ -4,11 +4,17 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceWords.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
 
 namespace Scenes {
+namespace {
+// The ring picture's sides, which hold its rounded corners (assets/tools/make_ui_art.py).
+constexpr engine::Borders kFocusRingBorders{4.5f, 4.5f, 4.5f, 4.5f};
+}  // namespace
 
 engine::GameObject& object(engine::Scene& scene, engine::GameObject* parent,
                            const std::string& name, engine::Vec3 position) {
@@ -67,6 +73,22 @@ engine::Button& button(engine::GameObject& parent, const std::string& name,
     b.bind(binding, std::move(handler));
     if (!label.empty()) text(o, "Label", label, {0.f, 0.f, 0.f}, labelSize, labelColor);
     return b;
+}
+
+engine::FocusGroup& focusGroup(engine::GameObject& root) {
+    engine::UIImage& ring = image(root, "FocusRing", "FocusRing", {});
+    ring.drawMode = engine::DrawMode::Sliced;
+    ring.border = kFocusRingBorders;
+    ring.gameObject().setActive(false);
+    auto& group = root.addComponent<engine::FocusGroup>();
+    group.ring = &ring;
+    return group;
+}
+
+engine::UIText& deviceCaption(engine::UIText& caption, const engine::DeviceWordsText& words) {
+    caption.text = words.touch;
+    caption.gameObject().addComponent<engine::DeviceWords>().words = words;
+    return caption;
 }
 
 }  // namespace Scenes

@@ -9,6 +9,8 @@
 
 namespace engine {
 class Button;
+class FocusGroup;
+struct DeviceWordsText;
 class GameObject;
 class Scene;
 class SpriteRenderer;
@@ -40,5 +42,11 @@ engine::Button& button(engine::GameObject& parent, const std::string& name,
                        const std::string& binding, std::function<void()> handler,
                        const std::string& label = "", float labelSize = 4.f,
                        engine::Color labelColor = kNight);
+
+// The keys' focus over a screen's buttons, with its ring as root's last child (so that it draws
+// above them); the screen then lays out the group's rows.
+engine::FocusGroup& focusGroup(engine::GameObject& root);
+// A caption in the words of the device last used.
+engine::UIText& deviceCaption(engine::UIText& caption, const engine::DeviceWordsText& words);
 
 }  // namespace Scenes

@@ -8,6 +8,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Scene.h"
+#include "engine/input/Button.h"
+#include "engine/input/DeviceWords.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIImage.h"
@@ -26,6 +29,8 @@ constexpr float kSlideTime = 0.09f;
 // Rows of the panel's picture: the first row's centre and the step between rows.
 constexpr float kFirstRowY = 25.5f;
 constexpr float kRowStep = 6.6f;
+// Round the words that close it.
+constexpr engine::Vec2 kHintSize{40.f, 5.f};
 }  // namespace
 
 LeaderboardScreen& LeaderboardScreen::build(engine::Scene& scene) {
@@ -62,8 +67,16 @@ LeaderboardScreen& LeaderboardScreen::build(engine::Scene& scene) {
     }
     screen.message = &text(panel, "Message", "", {0.f, 8.f, 0.f}, 4.6f, kCream);
     screen.detail = &text(panel, "Detail", "", {0.f, 0.5f, 0.f}, 3.f, kLilac, 42.f);
-    screen.hint =
-        &text(panel, "Hint", "Tap anywhere to close", {0.f, -42.4f, 0.f}, 3.f, kCream).gameObject();
+    engine::UIText& hint =
+        deviceText(text(panel, "Hint", "Tap anywhere to close", {0.f, -42.4f, 0.f}, 3.f, kCream),
+                   {"Tap anywhere to close", "Click anywhere to close", "Press Enter to close",
+                    "Press {button} to close"});
+    screen.hint = &hint.gameObject();
+    // A tap anywhere closes the board; for the keys its words are the one button.
+    auto& close = hint.gameObject().addComponent<engine::Button>();
+    close.size = kHintSize;
+    close.bind("LeaderboardScreen.Close", [&screen] { screen.close(); });
+    focusGroup(root).rows = {{{&close}}};
 
     root.setActive(false);
     return screen;

@@ -3,10 +3,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceWords.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/UIImage.h"
 
 namespace service_art {
+namespace {
+// The ring picture's sides, which hold its rounded corners (assets/tools/make_ui_art.py).
+constexpr engine::Borders kFocusRingBorders{4.5f, 4.5f, 4.5f, 4.5f};
+}  // namespace
 
 const engine::Sprite* picture(const std::string& name) {
     return engine::SpriteLibrary::shared().get(name);
@@ -49,6 +55,22 @@ engine::Button& button(engine::GameObject& parent, const std::string& name,
     b.bind(binding, std::move(handler));
     if (!label.empty()) text(img.gameObject(), "Label", label, {}, labelSize, labelColor);
     return b;
+}
+
+engine::FocusGroup& focusGroup(engine::GameObject& root) {
+    engine::UIImage& ring = image(root, "FocusRing", "FocusRing", {});
+    ring.drawMode = engine::DrawMode::Sliced;
+    ring.border = kFocusRingBorders;
+    ring.gameObject().setActive(false);
+    auto& group = root.addComponent<engine::FocusGroup>();
+    group.ring = &ring;
+    return group;
+}
+
+engine::UIText& deviceText(engine::UIText& text, const engine::DeviceWordsText& words) {
+    text.text = words.touch;
+    text.gameObject().addComponent<engine::DeviceWords>().words = words;
+    return text;
 }
 
 }  // namespace service_art

@@ -10,6 +10,8 @@
 
 namespace engine {
 class Button;
+class FocusGroup;
+struct DeviceWordsText;
 class GameObject;
 class Sprite;
 class UIImage;
@@ -42,5 +44,11 @@ engine::Button& button(engine::GameObject& parent, const std::string& name,
                        const std::string& binding, std::function<void()> handler,
                        const std::string& label = "", float labelSize = 4.f,
                        engine::Color labelColor = kNight);
+
+// The keys' focus over a screen's buttons, its ring the root's last child so far (build it after
+// the screen's other objects, so that it draws above them).
+engine::FocusGroup& focusGroup(engine::GameObject& root);
+// A text in the words of the device last used.
+engine::UIText& deviceText(engine::UIText& text, const engine::DeviceWordsText& words);
 
 }  // namespace service_art

@@ -17,6 +17,25 @@ constexpr int kStickDeadZone = 8000;
 engine::RawInput press(engine::Key key) {
     return {engine::RawKind::KeyPress, 0, {}, key};
 }
+
+engine::RawInput buttonPress(engine::Key key) {
+    engine::RawInput e = press(key);
+    e.fromController = true;
+    return e;
+}
+
+// The confirming button by the name printed on it: SDL's A is the south button, a cross on
+// the PlayStation's pads.
+std::string confirmName(SDL_GameController* controller) {
+    switch (SDL_GameControllerGetType(controller)) {
+        case SDL_CONTROLLER_TYPE_PS3:
+        case SDL_CONTROLLER_TYPE_PS4:
+        case SDL_CONTROLLER_TYPE_PS5:
+            return "Cross";
+        default:
+            return "A";
+    }
+}
 }  // namespace
 
 std::optional<engine::RawInput> keyInput(const SDL_KeyboardEvent& key) {
@@ -27,6 +46,12 @@ std::optional<engine::RawInput> keyInput(const SDL_KeyboardEvent& key) {
         case SDL_SCANCODE_RIGHT:
         case SDL_SCANCODE_D:
             return press(engine::Key::Right);
+        case SDL_SCANCODE_UP:
+            return press(engine::Key::Up);
+        case SDL_SCANCODE_DOWN:
+            return press(engine::Key::Down);
+        case SDL_SCANCODE_TAB:
+            return press((key.keysym.mod & KMOD_SHIFT) ? engine::Key::Previous : engine::Key::Next);
         default:
             break;
     }
@@ -40,6 +65,10 @@ std::optional<engine::RawInput> keyInput(const SDL_KeyboardEvent& key) {
         case SDL_SCANCODE_ESCAPE:
         case SDL_SCANCODE_AC_BACK:
             return engine::RawInput{engine::RawKind::Back, 0, {}};
+        case SDL_SCANCODE_PAGEUP:
+            return press(engine::Key::PagePrevious);
+        case SDL_SCANCODE_PAGEDOWN:
+            return press(engine::Key::PageNext);
         default:
             return std::nullopt;
     }
@@ -49,14 +78,25 @@ std::optional<engine::RawInput> buttonInput(const SDL_ControllerButtonEvent& but
     switch (button.button) {
         case SDL_CONTROLLER_BUTTON_A:
         case SDL_CONTROLLER_BUTTON_START:
-            return press(engine::Key::Confirm);
+            return buttonPress(engine::Key::Confirm);
         case SDL_CONTROLLER_BUTTON_B:
-        case SDL_CONTROLLER_BUTTON_BACK:
-            return engine::RawInput{engine::RawKind::Back, 0, {}};
+        case SDL_CONTROLLER_BUTTON_BACK: {
+            engine::RawInput e{engine::RawKind::Back, 0, {}};
+            e.fromController = true;
+            return e;
+        }
         case SDL_CONTROLLER_BUTTON_DPAD_LEFT:
-            return press(engine::Key::Left);
+            return buttonPress(engine::Key::Left);
         case SDL_CONTROLLER_BUTTON_DPAD_RIGHT:
-            return press(engine::Key::Right);
+            return buttonPress(engine::Key::Right);
+        case SDL_CONTROLLER_BUTTON_DPAD_UP:
+            return buttonPress(engine::Key::Up);
+        case SDL_CONTROLLER_BUTTON_DPAD_DOWN:
+            return buttonPress(engine::Key::Down);
+        case SDL_CONTROLLER_BUTTON_LEFTSHOULDER:
+            return buttonPress(engine::Key::PagePrevious);
+        case SDL_CONTROLLER_BUTTON_RIGHTSHOULDER:
+            return buttonPress(engine::Key::PageNext);
         default:
             return std::nullopt;
     }
@@ -79,6 +119,8 @@ DesktopControls::DesktopControls(SDL_Window* window, SDL_Renderer* renderer, eng
     // (or the file SDL_GAMECONTROLLERCONFIG_FILE names), which SDL reads as it starts them.
     // Controllers plugged in now arrive as added devices with the first events.
     controllersOn_ = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
+    // A desktop player most likely holds a mouse until they press something.
+    engine_.input().setLastDevice(engine::Device::Mouse);
     if (!controllersOn_) {
         engine::Log::warning(std::string("no game controllers: ") + SDL_GetError());
     }
@@ -237,7 +279,12 @@ void DesktopControls::handle(const SDL_Event& e, bool& redraw) {
             controllerRemoved(e.cdevice.which);
             break;
         case SDL_CONTROLLERBUTTONDOWN:
-            if (const auto in = buttonInput(e.cbutton)) engine_.input().push(*in);
+            if (const auto in = buttonInput(e.cbutton)) {
+                if (const auto it = controllers_.find(e.cbutton.which); it != controllers_.end()) {
+                    engine_.input().setConfirmButtonName(confirmName(it->second));
+                }
+                engine_.input().push(*in);
+            }
             break;
         case SDL_CONTROLLERAXISMOTION:
             if (e.caxis.axis == SDL_CONTROLLER_AXIS_LEFTX) {

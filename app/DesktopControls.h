@@ -19,11 +19,12 @@ class Engine;
 namespace app {
 
 // What a key means to the game: the arrows and A/D (by their place on the keyboard) steer and
-// repeat while held, Space and Enter confirm, Escape and the back key go back. Others, and F11
-// (the window's own), mean nothing to it.
+// repeat while held, as do Up, Down and Tab (Shift+Tab back), which move the focus; Space
+// and Enter confirm, Escape and the back key go back, Page Up and Page Down turn a page. Others,
+// and F11 (the window's own), mean nothing to it.
 std::optional<engine::RawInput> keyInput(const SDL_KeyboardEvent& key);
-// A controller's button: A and Start confirm, B and Back go back, the d-pad steers as the
-// arrows do (once a press).
+// A controller's button: A and Start confirm, B and Back go back, the d-pad steers and moves the
+// focus as the arrows do (once a press), the shoulder buttons turn a page.
 std::optional<engine::RawInput> buttonInput(const SDL_ControllerButtonEvent& button);
 // A stick's axis as the game reads it: 0 inside the dead zone, from there evenly to -1 or 1.
 float stickValue(Sint16 axis);

@@ -94,8 +94,21 @@ bool readMouse(const json& j, Action& a, std::string& why) {
 }
 
 bool readKey(const json& j, Action& a, std::string& why) {
-    return readVerb(j, "key", {"back", "left", "right", "confirm"},
-                    "\"key\" knows only back, left, right and confirm", a, why);
+    return readVerb(
+        j, "key",
+        {"back", "left", "right", "confirm", "up", "down", "tab", "backtab", "pageup", "pagedown"},
+        "\"key\" knows only back, left, right, confirm, up, down, tab, backtab, "
+        "pageup and pagedown",
+        a, why);
+}
+
+bool readButton(const json& j, Action& a, std::string& why) {
+    return readVerb(j, "button",
+                    {"a", "b", "start", "back", "dpup", "dpdown", "dpleft", "dpright",
+                     "leftshoulder", "rightshoulder"},
+                    "\"button\" knows only a, b, start, back, dpup, dpdown, dpleft, dpright, "
+                    "leftshoulder and rightshoulder",
+                    a, why);
 }
 
 bool readStick(const json& j, Action& a, std::string& why) {
@@ -136,6 +149,7 @@ constexpr ActionReader kActionReaders[] = {
     {"touch", Action::Kind::Touch, readTouch},
     {"mouse", Action::Kind::Mouse, readMouse},
     {"key", Action::Kind::Key, readKey},
+    {"button", Action::Kind::Button, readButton},
     {"stick", Action::Kind::Stick, readStick},
     {"app", Action::Kind::App, readApp},
     {"tap", Action::Kind::Tap, readTap},
@@ -156,7 +170,7 @@ bool parseAction(const json& j, Action& a, std::string& why) {
             return reader.read(j, a, why);
         }
     }
-    why = "has no action (touch, mouse, key, stick, app, tap, dump, screenshot or quit)";
+    why = "has no action (touch, mouse, key, button, stick, app, tap, dump, screenshot or quit)";
     return false;
 }
 }  // namespace

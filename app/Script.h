@@ -16,10 +16,10 @@ inline constexpr long kMaxFrame = 1000000000000000L;  // 500,000 years at 60 per
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 
 struct Action {
-    enum class Kind { Touch, Mouse, Key, Stick, App, Tap, Dump, Screenshot, Quit };
+    enum class Kind { Touch, Mouse, Key, Button, Stick, App, Tap, Dump, Screenshot, Quit };
     long frame = 1;
     Kind kind = Kind::Quit;
-    std::string verb;  // touch/mouse phase, key name, app state, tap binding, file path
+    std::string verb;  // touch/mouse phase, key or button name, app state, tap binding, file path
     int id = 0;        // finger id
     float x = 0.f, y = 0.f;
     float value = 0.f;  // where the stick is

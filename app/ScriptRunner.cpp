@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/DesktopControls.h"
 #include "app/Dump.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
@@ -20,6 +21,41 @@ engine::RawKind mouseKind(const std::string& v) {
     if (v == "down") return engine::RawKind::MouseDown;
     if (v == "move") return engine::RawKind::MouseMove;
     return engine::RawKind::MouseUp;
+}
+
+// The script's keys as the window's, so that they mean to the game what the real ones do.
+struct ScriptKey {
+    const char* name;
+    SDL_Scancode scancode;
+    Uint16 mod;
+};
+constexpr ScriptKey kScriptKeys[] = {
+    {"back", SDL_SCANCODE_ESCAPE, 0},   {"left", SDL_SCANCODE_LEFT, 0},
+    {"right", SDL_SCANCODE_RIGHT, 0},   {"confirm", SDL_SCANCODE_SPACE, 0},
+    {"up", SDL_SCANCODE_UP, 0},         {"down", SDL_SCANCODE_DOWN, 0},
+    {"tab", SDL_SCANCODE_TAB, 0},       {"backtab", SDL_SCANCODE_TAB, KMOD_LSHIFT},
+    {"pageup", SDL_SCANCODE_PAGEUP, 0}, {"pagedown", SDL_SCANCODE_PAGEDOWN, 0},
+};
+
+std::optional<engine::RawInput> scriptKey(const std::string& name) {
+    for (const ScriptKey& k : kScriptKeys) {
+        if (name != k.name) continue;
+        SDL_KeyboardEvent e{};
+        e.type = SDL_KEYDOWN;
+        e.keysym.scancode = k.scancode;
+        e.keysym.mod = k.mod;
+        return keyInput(e);
+    }
+    return std::nullopt;
+}
+
+// And its controller's buttons by SDL's own names for them.
+std::optional<engine::RawInput> scriptButton(const std::string& name) {
+    SDL_ControllerButtonEvent e{};
+    e.type = SDL_CONTROLLERBUTTONDOWN;
+    e.button = static_cast<Uint8>(SDL_GameControllerGetButtonFromString(name.c_str()));
+    e.state = SDL_PRESSED;
+    return buttonInput(e);
 }
 }  // namespace
 
@@ -52,14 +88,10 @@ bool ScriptRunner::apply(engine::Engine& engine, const Action& a) {
             engine.input().push({mouseKind(a.verb), 0, {a.x, a.y}});
             return true;
         case Action::Kind::Key:
-            if (a.verb == "back") {
-                engine.input().push({engine::RawKind::Back, 0, {}});
-            } else {
-                const engine::Key key = a.verb == "left"    ? engine::Key::Left
-                                        : a.verb == "right" ? engine::Key::Right
-                                                            : engine::Key::Confirm;
-                engine.input().push({engine::RawKind::KeyPress, 0, {}, key});
-            }
+            if (const auto in = scriptKey(a.verb)) engine.input().push(*in);
+            return true;
+        case Action::Kind::Button:
+            if (const auto in = scriptButton(a.verb)) engine.input().push(*in);
             return true;
         case Action::Kind::Stick: {
             engine::RawInput e{engine::RawKind::Stick, 0, {}};

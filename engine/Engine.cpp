@@ -87,11 +87,13 @@ void Engine::frame(float frameTime) {
     if (scene) scene->runPendingStarts();
 
     clickButtons();
+    focus_.step(*this);
 
     const float dt = time_.deltaTime;
     kept.update();
     if (scene) scene->update();
     time_.deltaTime = dt;
+    focus_.placeRing();
 
     kept.flushDestroyed();
     if (scene) scene->flushDestroyed();
@@ -178,6 +180,14 @@ Button* Engine::findButton(const std::string& binding) {
         if ((*it)->binding == binding) return *it;
     }
     return nullptr;
+}
+
+bool Engine::press(Button& b) {
+    if (!b.shown()) return false;
+    const GameObject* holder = input_.holder();
+    if (input_.withheld() && !(holder && under(b.gameObject(), holder))) return false;
+    if (b.onClick) b.onClick();
+    return true;
 }
 
 void Engine::clickButtons() {

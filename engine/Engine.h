@@ -1,7 +1,8 @@
 #pragma once
 // The engine: time, input, screen, audio, platform and scenes, and the frame that ties them:
 //   input -> pending starts -> fixed steps (behaviours, physics, trigger contacts)
-//   -> pending starts -> button clicks -> frame calls -> destruction and scene loads
+//   -> pending starts -> button clicks -> the keys' focus -> frame calls -> the focus ring
+//   -> destruction and scene loads
 //   -> the drawn poses noted (when remembering).
 // Rendering is the caller's: the main loop draws after each frame, or between the last two.
 
@@ -12,6 +13,7 @@
 
 #include "engine/core/SceneManager.h"
 #include "engine/core/Time.h"
+#include "engine/input/FocusNavigator.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
@@ -41,6 +43,7 @@ public:
 
     Time& time() { return time_; }
     Input& input() { return input_; }
+    FocusNavigator& focus() { return focus_; }
     Screen& screen() { return screen_; }
     AudioDevice& audio() { return *audio_; }
     Platform& platform() { return platform_; }
@@ -84,6 +87,9 @@ public:
     Camera* mainCamera();
     // The shown button bound under this name (topmost if several), or null.
     Button* findButton(const std::string& binding);
+    // Clicks b as a tap on it would, with the same guards: it must be shown, and while a layer
+    // holds the input, under that layer. Returns whether it clicked.
+    bool press(Button& b);
 
 private:
     void deliverPauses();
@@ -96,6 +102,7 @@ private:
     Time time_;
     FrameClock clock_;
     Input input_;
+    FocusNavigator focus_;
     Screen screen_;
     Platform platform_;
     DrawnPoses poses_;

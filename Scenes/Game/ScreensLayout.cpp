@@ -27,8 +27,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceWords.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
 
 namespace {
 
@@ -95,8 +98,10 @@ engine::UIImage& dimmer(GameObject& parent, const std::string& name, const std::
     return Scenes::image(parent, name, picture, {}, {1.f, 1.f});
 }
 
-void hintCaption(GameObject& parent, float y, const std::string& words) {
-    Scenes::text(parent, "Caption", words, {0.f, y, 0.f}, 3.2f, Scenes::kCream);
+// A hint in the words of the device the player last used.
+engine::UIText& hintCaption(GameObject& parent, float y, const engine::DeviceWordsText& words) {
+    return Scenes::deviceCaption(
+        Scenes::text(parent, "Caption", words.touch, {0.f, y, 0.f}, 3.2f, Scenes::kCream), words);
 }
 
 // Score row, pause backdrop, pause button and swipe hint. Children by index: 0 backdrop,
@@ -135,7 +140,9 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     hint.addComponent<PauseHandScript>();
     Scenes::image(hint, "Trail", "HandTrail", {0.f, handY + kFingertip.y - 0.4f, 0.f});
     Scenes::image(hint, "Hand", "Hand", {0.f, handY, 0.f});
-    hintCaption(hint, f.bottom() + 7.f, "Swipe below the plank to play on");
+    hintCaption(hint, f.bottom() + 7.f,
+                {"Swipe below the plank to play on", "Click below the plank to play on",
+                 "Press Enter to play on", "Press {button} to play on"});
     hint.setActive(false);
 
     // Child 5: the corner pause button of the run, level with the score.
@@ -182,10 +189,10 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
         Scenes::image(best.gameObject(), "Digit" + std::to_string(j), "DigitSmall0", {});
     }
 
-    Scenes::button(root, "ButtonOptions", "ButtonOptions0", {-22.f, rowY, 0.f}, {},
-                   "GameControler.ClickOptionsButton", [gc] {
-                       if (gc) gc->ClickOptionsButton();
-                   });
+    auto& options = Scenes::button(root, "ButtonOptions", "ButtonOptions0", {-22.f, rowY, 0.f}, {},
+                                   "GameControler.ClickOptionsButton", [gc] {
+                                       if (gc) gc->ClickOptionsButton();
+                                   });
 
     auto& characters =
         Scenes::button(root, "ButtonCharacters", "ButtonCharacters", {22.f, rowY, 0.f}, {},
@@ -203,9 +210,15 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
     const float handY = f.bottom() + kHintHandAboveBottom;
     Scenes::image(root, "Trail", "HandTrail", {0.f, handY + kFingertip.y - 0.4f, 0.f});
     Scenes::image(root, "Hand", "Hand", {0.f, handY, 0.f});
-    hintCaption(root, f.bottom() + 7.f, "Swipe below the plank to start");
+    hintCaption(root, f.bottom() + 7.f,
+                {"Swipe below the plank to start", "Click below the plank to start",
+                 "Press Enter to start", "Press {button} to start"});
     // In a copy that does not save, the notice under the button row.
     Scenes::buildSavingNotice(root, {0.f, rowY - kNoticeBelowRow, 0.f});
+    // Until Up, Down or Tab bring the focus onto the button row, Enter and the arrows play.
+    engine::FocusGroup& focus = Scenes::focusGroup(root);
+    focus.optional = true;
+    focus.rows = {{{&options}, {&best}, {&characters}}};
     return script;
 }
 
@@ -261,8 +274,13 @@ GameObject& buildGameOverScreen(engine::Scene& scene, const Frame& f) {
     Scenes::image(root, "TapMark", "TapMark",
                   {handX + kFingertip.x, bobTop + kFingertip.y + 0.8f, 0.f});
     Scenes::image(root, "Hand", "Hand", {handX, f.bottom() - 13.f, 0.f});
-    hintCaption(root, f.bottom() + 32.f, "Tap to play again");
+    engine::UIText& caption =
+        hintCaption(root, f.bottom() + 32.f,
+                    {"Tap to play again", "Click to play again", "Press Enter to play again",
+                     "Press {button} to play again"});
     buildBestScore(root, f);
+    // The button covers the screen: the ring frames its words.
+    Scenes::focusGroup(root).rows = {{{&area, &caption.gameObject()}}};
 
     root.setActive(false);
     return root;
@@ -304,16 +322,19 @@ OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
         Scenes::text(on, "Label", words, {7.f, 0.f, 0.f}, 3.4f, Scenes::kCream, 0.f,
                      engine::TextAlign::Left);
     };
+    std::vector<engine::Button*> switches;
     for (const Toggle& t : toggles) {
         auto& b = Scenes::button(panel, t.name, t.picture, {-13.f, t.y, 0.f}, {}, t.binding,
                                  [&script, h = t.handler] { (script.*h)(); });
         Scenes::image(b.gameObject(), "Off", "MarkOff", {});
         label(b.gameObject(), t.label);
+        switches.push_back(&b);
     }
     Scenes::text(panel, "Title", "Options", {-2.f, 10.6f, 0.f}, 5.5f);
     // The close button sits in the title band's corner, inside the card.
-    Scenes::button(panel, "ButtonQuit", "ButtonQuit", {16.f, 10.4f, 0.f}, {7.f, 7.f},
-                   "OptionsScript.ClickButtonQuit", [&script] { script.ClickButtonQuit(); });
+    auto& close =
+        Scenes::button(panel, "ButtonQuit", "ButtonQuit", {16.f, 10.4f, 0.f}, {7.f, 7.f},
+                       "OptionsScript.ClickButtonQuit", [&script] { script.ClickButtonQuit(); });
 
     GameObject& motion = group(panel, "Motion");
     auto& toggle = motion.addComponent<MotionToggleScript>();
@@ -323,6 +344,11 @@ OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
                              [&toggle] { toggle.ClickButtonMotion(); });
     toggle.offMark = &Scenes::image(b.gameObject(), "Off", "MarkOff", {}).gameObject();
     label(b.gameObject(), "Motion");
+
+    // Top to bottom as the panel shows them: the close button, music, sound effects, motion.
+    engine::FocusGroup& focus = Scenes::focusGroup(root);
+    focus.rows = {{{&close}}, {{switches[1]}}, {{switches[0]}}, {{&b}}};
+    focus.initial = [music = switches[1]] { return music; };
 
     root.setActive(false);
     return script;

@@ -60,7 +60,7 @@ engine::Prefab paintDrop() {
     return prefab;
 }
 
-void buildCard(GameObject& page, int q, float pageScale, GestionCartesScript& cartes) {
+engine::Button& buildCard(GameObject& page, int q, float pageScale, GestionCartesScript& cartes) {
     const int slot = q % 12;
     const Vec3 at{kColumnX[slot % 3], kRowY[slot / 3], 0.f};
     GameObject& card = Scenes::object(page.scene(), &page, "Carte" + std::to_string(q), at);
@@ -72,6 +72,7 @@ void buildCard(GameObject& page, int q, float pageScale, GestionCartesScript& ca
     b.size = {kCardSize.x * pageScale, kCardSize.y};
     b.bind("GestionCartesScript.ClickCarteAlien(" + std::to_string(q) + ")",
            [&cartes, q] { cartes.ClickCarteAlien(q); });
+    return b;
 }
 
 }  // namespace
@@ -109,7 +110,7 @@ void buildMenuCarousel(engine::Scene& scene, MenuSceneRefs& refs) {
                                           {espace * static_cast<float>(p), 0.f, 0.f});
         Scenes::image(page, "Fond", "PageFond", {});
         for (int slot = 0; slot < 12; ++slot)
-            buildCard(page, p * 12 + slot, f.pageScale, *refs.cartes);
+            refs.cards.push_back(&buildCard(page, p * 12 + slot, f.pageScale, *refs.cartes));
     }
     Scenes::image(base, "CarteSelection", "CarteSelection", {});
 

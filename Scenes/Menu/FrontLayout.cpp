@@ -14,6 +14,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/DeviceWords.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
@@ -42,7 +44,8 @@ GameObject& canvas(engine::Scene& scene, const std::string& name, int order) {
     return root;
 }
 
-void buildUnlockButton(GameObject& root, const MenuFrame& f, GestionCartesScript& cartes) {
+engine::Button& buildUnlockButton(GameObject& root, const MenuFrame& f,
+                                  GestionCartesScript& cartes) {
     // The looks: free (0, 1) and, once the free unlocks are used up, watch-a-video (2, 3).
     cartes.sprites = {Scenes::sprite("BoutonUnlock"), Scenes::sprite("BoutonUnlockIcone"),
                       Scenes::sprite("BoutonUnlockPub"), Scenes::sprite("BoutonUnlockIconePub")};
@@ -64,6 +67,7 @@ void buildUnlockButton(GameObject& root, const MenuFrame& f, GestionCartesScript
     Scenes::text(counter.gameObject(), "Mots", "Free unlocks left", {-1.2f, 0.f, 0.f}, 3.4f,
                  Scenes::kCream, 0.f, engine::TextAlign::Right);
     cartes.textCombienFreeAliens = &counter;
+    return b;
 }
 
 void buildRoller(GameObject& root, const MenuFrame& f, GestionCartesScript& cartes) {
@@ -83,7 +87,7 @@ void buildMenuFront(engine::Scene& scene, MenuSceneRefs& refs) {
     Scenes::text(root, "Titre", "Pick your alien", {0.f, f.top() - 7.f, 0.f}, 4.6f, Scenes::kCream);
     // A unit square: the card grid stretches it from the bottom edge to above the button.
     cartes.imageRappel = &Scenes::image(root, "Rappel", "BandeRappel", {}, {1.f, 1.f});
-    buildUnlockButton(root, f, cartes);
+    refs.unlock = &buildUnlockButton(root, f, cartes);
     buildRoller(root, f, cartes);
 }
 
@@ -102,7 +106,9 @@ void buildMenuMessage(engine::Scene& scene, MenuSceneRefs& refs) {
     Scenes::text(none, "Titre", "No connection", {0.f, 4.f, 0.f}, 4.6f, Scenes::kCream);
     Scenes::text(none, "Texte", "No video to watch right now.\nCheck your connection.",
                  {0.f, -4.5f, 0.f}, 2.8f, Scenes::kCream, 46.f);
-    Scenes::text(none, "Fermer", "Tap to close", {0.f, -14.5f, 0.f}, 2.8f, kLilac);
+    engine::UIText& close = Scenes::deviceCaption(
+        Scenes::text(none, "Fermer", "Tap to close", {0.f, -14.5f, 0.f}, 2.8f, kLilac),
+        {"Tap to close", "Click to close", "Press Enter to close", "Press {button} to close"});
 
     // Child 2: the waiting sign, closed by whoever showed it.
     GameObject& wait = Scenes::object(scene, &root, "Wait");
@@ -114,6 +120,8 @@ void buildMenuMessage(engine::Scene& scene, MenuSceneRefs& refs) {
     auto& b = root.addComponent<engine::Button>();
     b.size = {f.width + 10.f, f.height + 10.f};
     b.bind("MessageScript.Click", [&script] { script.Click(); });
+    // The panel is one button; the ring frames its words (none while it only asks to wait).
+    Scenes::focusGroup(root).rows = {{{&b, &close.gameObject()}}};
     root.setActive(false);
     refs.message = &root;
 }

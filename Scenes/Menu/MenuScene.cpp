@@ -12,14 +12,18 @@
 #include "Scripts/Menu/DegradeMenuScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
 #include "Scripts/Menu/MenuControler.h"
+#include "Scripts/Menu/MenuKeysScript.h"
 #include "Services/PlatformServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Canvas.h"
 
 namespace {
 // Above the message panel, so that the way back works whatever the menu shows.
 constexpr int kQuitOrder = 950;
+// Above the bands, below the message panel, which takes the focus while it is shown.
+constexpr int kFocusOrder = 899;
 }  // namespace
 
 namespace Scenes {
@@ -50,8 +54,21 @@ void buildMenuScene(engine::Scene& scene, const services::PlatformServices& serv
     engine::GameObject& ui = object(scene, nullptr, "CanvasMenu");
     ui.addComponent<engine::Canvas>().sortingOrder = kQuitOrder;
     MenuControler& controler = *refs.controler;
-    button(ui, "ButtonQuit", "ButtonQuit", {-f.width / 2.f + 7.f, f.top() - 7.f, 0.f}, {},
-           "MenuControler.ClickQuit", [&controler] { controler.ClickQuit(); });
+    auto& quit = button(ui, "ButtonQuit", "ButtonQuit", {-f.width / 2.f + 7.f, f.top() - 7.f, 0.f},
+                        {}, "MenuControler.ClickQuit", [&controler] { controler.ClickQuit(); });
+
+    // The keys' focus and its ring, above the cards and the bands, below the message panel.
+    engine::GameObject& keys = object(scene, nullptr, "CanvasFocus");
+    keys.addComponent<engine::Canvas>().sortingOrder = kFocusOrder;
+    auto& menuKeys = keys.addComponent<MenuKeysScript>();
+    menuKeys.focus = &focusGroup(keys);
+    menuKeys.carrousel = refs.carrousel;
+    menuKeys.cartes = refs.cartes;
+    menuKeys.quit = &quit;
+    menuKeys.unlock = refs.unlock;
+    for (size_t q = 0; q < refs.cards.size() && q < menuKeys.cards.size(); ++q) {
+        menuKeys.cards[q] = refs.cards[q];
+    }
 
     // Carries the rewarded ads once the card grid switches it on, a quarter second in.
     engine::GameObject& ads = object(scene, nullptr, "AdsHolder");

@@ -1,7 +1,10 @@
 #pragma once
 // What the parts of the menu scene's builder hand each other, as an editor's references would.
 
+#include <vector>
+
 namespace engine {
+class Button;
 class GameObject;
 class Scene;
 }  // namespace engine
@@ -38,6 +41,9 @@ struct MenuSceneRefs {
     DotsScript* dots = nullptr;
     DegradeMenuScript* degrade = nullptr;
     engine::GameObject* message = nullptr;
+    // For the keys' focus: every card's button, alien by alien, and the unlock button.
+    std::vector<engine::Button*> cards;
+    engine::Button* unlock = nullptr;
 };
 
 // Each builds one part of the scene, in this order, reading what earlier parts set.

@@ -107,8 +107,8 @@ bool AutopilotScript::realTouch() const {
     const engine::Input& in = engine().input();
     if (in.backPressed()) return true;
     // The desktop's keys and a controller's stick are the player's hands too.
-    for (engine::Key k : {engine::Key::Left, engine::Key::Right, engine::Key::Confirm}) {
-        if (in.keyPresses(k) > 0) return true;
+    for (int k = 0; k < engine::kKeyCount; ++k) {
+        if (in.keyPresses(static_cast<engine::Key>(k)) > 0) return true;
     }
     if (in.stickLeftRest()) return true;
     return std::any_of(in.touches().begin(), in.touches().end(),

@@ -7,7 +7,6 @@
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
-#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/UIImage.h"
 
@@ -79,8 +78,6 @@ void CanvasGameOverScript::onUpdate() {
     if (timeDepart >= kHintDelay && mouvMain.empty()) mouvMain = "Monte";
     moveHand(dt);
     fade();
-    // Space, Enter or a controller's A press the restart button.
-    if (engine().input().keyPresses(engine::Key::Confirm) > 0) ClickRestart();
 }
 
 void CanvasGameOverScript::slideTitle(float dt) {

@@ -185,6 +185,14 @@ void CarrouselScript::release() {
     if (changed && gestionCartesScript) gestionCartesScript->CheckButtonUnlockVisible();
 }
 
+bool CarrouselScript::TurnPage(int by) {
+    const int to = quellePageActive + by;
+    if (!takesInput() || !fingerId.empty() || to < 0 || to >= nombrePage) return false;
+    quellePageActive = to;
+    if (gestionCartesScript) gestionCartesScript->CheckButtonUnlockVisible();
+    return true;
+}
+
 void CarrouselScript::Recale() {
     if (!baseCarrousel) return;
     const float target = -espaceEntrePages() * static_cast<float>(quellePageActive);

@@ -32,6 +32,12 @@ public:
     void onApplicationPause(bool paused) override;
 
     bool IsPeutClickCarte() const { return peutClickCarte; }
+    // Whether a card's button now clicks: a release on it that ends no drag, or a key's press
+    // while no finger holds the strip and it takes input.
+    bool TakesCardClick() const { return peutClickCarte || (fingerId.empty() && takesInput()); }
+    // Turns the page by one step either way as a flick does, unless a finger holds the strip,
+    // it takes no input, or there is no page that way. Returns whether it turned.
+    bool TurnPage(int by);
     int GetQuellePageActive() const { return quellePageActive; }
     // No finger holds the strip and it rests on its page.
     bool PeutUnlock() const { return !controlEnCours && !recalEnCours; }

@@ -184,7 +184,7 @@ float GestionCartesScript::GetImageRappelHeight() const {
 void GestionCartesScript::ClickCarteAlien(int quelle) {
     Variables* v = Variables::instance;
     if (!v || quelle < 0 || quelle >= kAliens) return;
-    if (!carrouselScript || !carrouselScript->IsPeutClickCarte()) return;  // the end of a drag
+    if (!carrouselScript || !carrouselScript->TakesCardClick()) return;  // the end of a drag
     if (v->IsAlienLocked(quelle) || IsAnimUnlock()) return;
     // A card of a neighbouring page, partly shown during a drag, cannot be picked.
     if (quelle / v->GetCombienCartesParPage() != carrouselScript->GetQuellePageActive()) return;

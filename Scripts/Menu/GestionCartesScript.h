@@ -49,6 +49,8 @@ public:
     void CheckButtonUnlockVisible();
     float GetImageRappelHeight() const;
     bool IsAnimUnlock() const { return unlockAnim; }
+    // The unlock button is in (or coming in): the active page holds a locked alien.
+    bool IsUnlockVisible() const { return unlockVisible; }
 
     // The unlock button.
     void ClickUnlock();

@@ -10,6 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/input/Button.h"
+#include "engine/input/FocusGroup.h"
 #include "engine/render/Canvas.h"
 #include "engine/render/UIImage.h"
 #include "engine/render/UIText.h"
@@ -100,10 +101,14 @@ void HouseAdScreen::build() {
     text(root, "Hint", "Watch to the end and one of them joins your crew", {0.f, -35.5f, 0.f}, 2.6f,
          kCream, w - 10.f);
 
-    service_art::button(
+    auto& action = service_art::button(
         root, "CallToAction", "ButtonWide", {0.f, -top + 14.f, 0.f},
         "HouseAdScreen.ClickCallToAction", [this] { ClickCallToAction(); }, "Rate Glow Crater",
         4.f);
+    // The keys start on Skip, and the close button takes the focus from it as it comes in.
+    auto* skip = skip_->getComponent<engine::Button>();
+    engine::FocusGroup& focus = service_art::focusGroup(root);
+    focus.rows = {{{skip}, {closeButton_->getComponent<engine::Button>()}}, {{&action}}};
     showEarned();
 }
 

@@ -122,6 +122,22 @@ def buttons():
 
 
 @picture
+def focus_ring():
+    """The keys' focus: a cream rim on an ink line in an orange glow, drawn sliced round the
+    focused button (its borders are the 4.5 units of each side that hold the corners)."""
+    w = 12
+    inset, r = 1.5, 3.0
+    defs = blur_filter("FRGlow", 0.5)
+    body = rrect(inset, inset, w - 2 * inset, w - 2 * inset, r,
+                 f'fill="none" stroke="{ORANGE}" stroke-width="1.4" opacity="0.9" filter="url(#FRGlow)"')
+    body += rrect(inset, inset, w - 2 * inset, w - 2 * inset, r,
+                  f'fill="none" stroke="{INK}" stroke-width="{n(LINE * 2.6)}"')
+    body += rrect(inset, inset, w - 2 * inset, w - 2 * inset, r,
+                  f'fill="none" stroke="{CREAM}" stroke-width="{n(LINE * 1.4)}"')
+    return {"FocusRing": svg(w, w, body, defs)}
+
+
+@picture
 def new_best():
     """The new best's ribbon (its words are set by the game) and the sparkles around it."""
     W, H = 32, 9

@@ -79,7 +79,7 @@ void Input::resetFrame() {
     }
     touches_.clear();
     presses_.clear();
-    mouseDown_ = mouseUp_ = back_ = false;
+    mouseDown_ = mouseUp_ = back_ = pointerDown_ = false;
     std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
     stickTravel_ = 0.f;
     stickLeftRest_ = false;
@@ -132,6 +132,36 @@ void Input::apply(const RawInput& e) {
         case RawKind::Stick:
             applyStick(e.fingerId, e.value);
             break;
+    }
+    noteDevice(e);
+}
+
+void Input::noteDevice(const RawInput& e) {
+    switch (e.kind) {
+        case RawKind::TouchDown:
+            pointerDown_ = true;
+            device_ = Device::Touch;
+            break;
+        case RawKind::MouseDown:
+            pointerDown_ = true;
+            device_ = Device::Mouse;
+            break;
+        case RawKind::Back:
+        case RawKind::KeyPress:
+            device_ = e.fromController ? Device::Controller : Device::Keyboard;
+            break;
+        case RawKind::Stick:
+            if (e.value != 0.f) device_ = Device::Controller;
+            break;
+        default:
+            break;
+    }
+}
+
+void Input::spendFocusKeys() {
+    for (Key k :
+         {Key::Left, Key::Right, Key::Confirm, Key::Up, Key::Down, Key::Next, Key::Previous}) {
+        keyPresses_[static_cast<int>(k)] = 0;
     }
 }
 

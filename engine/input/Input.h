@@ -21,8 +21,14 @@ struct Touch {
     Vec2 deltaPosition;
 };
 
-// The desktop's keys and a game controller's buttons, as the game reads them.
-enum class Key { Left, Right, Confirm };
+// The desktop's keys and a game controller's buttons, as the game reads them. Up, Down, Next and
+// Previous (Tab, Shift+Tab) move the focus over a screen's buttons; PagePrevious and PageNext
+// (Page Up, Page Down, the shoulder buttons) turn a page.
+enum class Key { Left, Right, Confirm, Up, Down, Next, Previous, PagePrevious, PageNext };
+inline constexpr int kKeyCount = 9;
+
+// What the player last used, for the words that tell them what to do.
+enum class Device { Touch, Mouse, Keyboard, Controller };
 
 enum class RawKind {
     TouchDown,
@@ -43,7 +49,8 @@ struct RawInput {
     int fingerId = 0;  // the finger; for Stick, the controller
     Vec2 position;     // pixels, origin bottom-left
     Key key = Key::Confirm;
-    float value = 0.f;  // -1 (left) to 1 (right), exactly 0 at rest
+    float value = 0.f;            // -1 (left) to 1 (right), exactly 0 at rest
+    bool fromController = false;  // for KeyPress and Back: a controller's button, not a key
 };
 
 // A press that began and ended in this frame's events, for the button layer.
@@ -86,6 +93,22 @@ public:
 
     // Presses of a key in this frame's events.
     int keyPresses(Key key) const { return withheld_ ? 0 : keyPresses_[static_cast<int>(key)]; }
+    // The same for the holder of the input (see hold()).
+    int heldKeyPresses(Key key) const { return keyPresses_[static_cast<int>(key)]; }
+    // Spends this frame's presses of the keys that move and press the focus, once the focus
+    // has used them, so that nothing else answers them too. The back key is never spent.
+    void spendFocusKeys();
+    // Whether a finger or the mouse button went down in this frame's events.
+    bool pointerWentDown() const { return pointerDown_; }
+
+    // The device of the newest press: a touch, a click, a key or a controller's button (or its
+    // stick leaving its rest). Moves of the mouse do not count: a window hears them unasked.
+    Device lastDevice() const { return device_; }
+    // Until the first press, for a game that starts on a desktop.
+    void setLastDevice(Device d) { device_ = d; }
+    // The name of the controller's confirming button, as printed on it ("A", "Cross").
+    const std::string& confirmButtonName() const { return confirmName_; }
+    void setConfirmButtonName(std::string name) { confirmName_ = std::move(name); }
     // The controllers' horizontal sticks: how far they moved in this frame's events (summed),
     // whether one left its rest, and whether any is off its rest now.
     float stickTravel() const { return withheld_ ? 0.f : stickTravel_; }
@@ -138,6 +161,7 @@ private:
     void applyTouch(const RawInput& e);
     void applyMouse(const RawInput& e);
     void applyStick(int id, float value);
+    void noteDevice(const RawInput& e);
     static TouchPhase phaseOf(const Finger& f);
 
     std::vector<RawInput> queue_;
@@ -147,7 +171,10 @@ private:
     bool mouseHeld_ = false, mouseDown_ = false, mouseUp_ = false;
     Vec2 mousePos_;
     bool back_ = false;
-    int keyPresses_[3] = {0, 0, 0};
+    int keyPresses_[kKeyCount] = {};
+    bool pointerDown_ = false;
+    Device device_ = Device::Touch;
+    std::string confirmName_ = "A";
     std::map<int, float> sticks_;  // the controllers off their rest, by id
     float stickTravel_ = 0.f;
     bool stickLeftRest_ = false;

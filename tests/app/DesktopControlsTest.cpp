@@ -18,8 +18,9 @@ namespace {
 using engine::Key;
 using engine::RawKind;
 
-SDL_KeyboardEvent keyEvent(SDL_Scancode code, bool repeat = false) {
+SDL_KeyboardEvent keyEvent(SDL_Scancode code, bool repeat = false, Uint16 mod = KMOD_NONE) {
     SDL_KeyboardEvent k{};
+    k.keysym.mod = mod;
     k.type = SDL_KEYDOWN;
     k.repeat = repeat ? 1 : 0;
     k.keysym.scancode = code;
@@ -51,6 +52,18 @@ TEST(DesktopControlsTest, KeysAndButtonsMeanWhatTheControlsTableSays) {
         {"F11 is the window's", app::keyInput(keyEvent(SDL_SCANCODE_F11)), std::nullopt,
          Key::Confirm},
         {"W", app::keyInput(keyEvent(SDL_SCANCODE_W)), std::nullopt, Key::Confirm},
+        {"up arrow, held", app::keyInput(keyEvent(SDL_SCANCODE_UP, true)), RawKind::KeyPress,
+         Key::Up},
+        {"down arrow", app::keyInput(keyEvent(SDL_SCANCODE_DOWN)), RawKind::KeyPress, Key::Down},
+        {"tab", app::keyInput(keyEvent(SDL_SCANCODE_TAB)), RawKind::KeyPress, Key::Next},
+        {"shift+tab", app::keyInput(keyEvent(SDL_SCANCODE_TAB, false, KMOD_LSHIFT)),
+         RawKind::KeyPress, Key::Previous},
+        {"page up", app::keyInput(keyEvent(SDL_SCANCODE_PAGEUP)), RawKind::KeyPress,
+         Key::PagePrevious},
+        {"page down", app::keyInput(keyEvent(SDL_SCANCODE_PAGEDOWN)), RawKind::KeyPress,
+         Key::PageNext},
+        {"page down, held: once only", app::keyInput(keyEvent(SDL_SCANCODE_PAGEDOWN, true)),
+         std::nullopt, Key::Confirm},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -60,6 +73,7 @@ TEST(DesktopControlsTest, KeysAndButtonsMeanWhatTheControlsTableSays) {
         if (c.got->kind == RawKind::KeyPress) {
             EXPECT_EQ(c.got->key, c.key);
         }
+        EXPECT_FALSE(c.got->fromController);
     }
 
     const struct {
@@ -73,6 +87,10 @@ TEST(DesktopControlsTest, KeysAndButtonsMeanWhatTheControlsTableSays) {
         {SDL_CONTROLLER_BUTTON_BACK, RawKind::Back, Key::Confirm},
         {SDL_CONTROLLER_BUTTON_DPAD_LEFT, RawKind::KeyPress, Key::Left},
         {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, RawKind::KeyPress, Key::Right},
+        {SDL_CONTROLLER_BUTTON_DPAD_UP, RawKind::KeyPress, Key::Up},
+        {SDL_CONTROLLER_BUTTON_DPAD_DOWN, RawKind::KeyPress, Key::Down},
+        {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, RawKind::KeyPress, Key::PagePrevious},
+        {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, RawKind::KeyPress, Key::PageNext},
         {SDL_CONTROLLER_BUTTON_Y, std::nullopt, Key::Confirm},
     };
     for (const auto& b : buttons) {
@@ -87,6 +105,8 @@ TEST(DesktopControlsTest, KeysAndButtonsMeanWhatTheControlsTableSays) {
         if (got->kind == RawKind::KeyPress) {
             EXPECT_EQ(got->key, b.key);
         }
+        // The words then name the controller's buttons.
+        EXPECT_TRUE(got->fromController);
     }
 }
 

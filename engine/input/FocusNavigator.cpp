@@ -1,0 +1,103 @@
+#include "engine/input/FocusNavigator.h"
+
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/input/Button.h"
+#include "engine/render/Canvas.h"
+
+namespace engine {
+namespace {
+
+bool under(const GameObject& object, const GameObject* root) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        if (o == root) return true;
+    }
+    return false;
+}
+
+struct MoveKey {
+    Key key;
+    FocusGroup::Move move;
+};
+constexpr MoveKey kMoveKeys[] = {
+    {Key::Up, FocusGroup::Move::Up},     {Key::Down, FocusGroup::Move::Down},
+    {Key::Left, FocusGroup::Move::Left}, {Key::Right, FocusGroup::Move::Right},
+    {Key::Next, FocusGroup::Move::Next}, {Key::Previous, FocusGroup::Move::Previous},
+};
+
+}  // namespace
+
+FocusGroup* FocusNavigator::findTop(Engine& engine) {
+    const Input& in = engine.input();
+    const GameObject* holder = in.withheld() ? in.holder() : nullptr;
+    std::vector<std::pair<int, FocusGroup*>> groups;
+    std::vector<WeakRef<FocusGroup>> now;
+    auto collect = [&](Scene& s) {
+        s.forEachObject([&](GameObject& o) {
+            auto* g = o.getComponent<FocusGroup>();
+            if (!g || !o.activeInHierarchy()) return;
+            // A group that came up since the last step starts afresh; one that stayed (under
+            // a layer too) keeps its focus.
+            const bool was = std::any_of(shown_.begin(), shown_.end(),
+                                         [g](const WeakRef<FocusGroup>& w) { return w == g; });
+            if (!was) g->start();
+            now.emplace_back(g);
+            if (in.withheld() && !(holder && under(o, holder))) return;
+            const Canvas* c = canvasOf(o);
+            groups.push_back({c ? c->sortingOrder : 0, g});
+        });
+    };
+    if (Scene* s = engine.scenes().current()) collect(*s);
+    collect(engine.scenes().kept());
+    shown_ = std::move(now);
+    std::stable_sort(groups.begin(), groups.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    return groups.empty() ? nullptr : groups.back().second;
+}
+
+void FocusNavigator::comeUp(FocusGroup* group) {
+    if (FocusGroup* old = top_.get(); old && old != group) old->placeRing(false);
+    top_ = group;
+}
+
+void FocusNavigator::step(Engine& engine) {
+    Input& in = engine.input();
+    if (in.pointerWentDown()) ringShown_ = false;
+    FocusGroup* g = findTop(engine);
+    comeUp(g);
+    if (!g) return;
+    g->keepValid();
+
+    auto presses = [&](Key k) { return in.withheld() ? in.heldKeyPresses(k) : in.keyPresses(k); };
+    int moves = 0;
+    for (const MoveKey& m : kMoveKeys) moves += presses(m.key);
+    const bool confirm = presses(Key::Confirm) > 0;
+    const bool pages = presses(Key::PagePrevious) + presses(Key::PageNext) > 0;
+    const bool had = g->focused() != nullptr;
+    // The first key after a touch only brings the ring back, where the focus was.
+    const bool revealOnly = !ringShown_ && had && moves > 0;
+    if (moves > 0 || confirm || pages) ringShown_ = true;
+
+    bool used = had;
+    if (!revealOnly) {
+        for (const MoveKey& m : kMoveKeys) {
+            for (int i = presses(m.key); i > 0; --i) used = g->move(m.move) || used;
+        }
+    }
+    if (!used && !g->focused()) return;  // resting off the buttons: the keys are the game's
+    Button* b = g->focused();
+    in.spendFocusKeys();
+    if (confirm && b) engine.press(*b);
+}
+
+void FocusNavigator::placeRing() {
+    if (FocusGroup* g = top_.get()) {
+        g->keepValid();
+        g->placeRing(ringShown_ && g->gameObject().activeInHierarchy());
+    }
+}
+
+}  // namespace engine

@@ -189,7 +189,10 @@ void FocusGroup::placeRing(bool shown) {
     }
     Vec2 size = item.markSize;
     if (item.mark && size.x <= 0.f) {
-        if (const auto* words = item.mark->getComponent<UIText>()) size = words->textSize();
+        // Words get some air inside the ring, which a button's own rim has.
+        if (const auto* words = item.mark->getComponent<UIText>()) {
+            size = words->textSize() + Vec2{3.f, 1.5f};
+        }
     }
     if (!item.mark) {
         const Vec3 s = b->transform().lossyScale();

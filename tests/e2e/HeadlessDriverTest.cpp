@@ -87,6 +87,8 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
         {"{\"frame\": 1}\n{\"frame\": 2, \"quit\": true}\n", {}, 1, "has no action"},
         {"not json\n", {}, 1, "is not valid JSON"},
         {"{\"frame\": 1, \"key\": \"home\"}\n", {}, 1, "knows only"},
+        {"{\"frame\": 1, \"button\": \"x\"}\n", {}, 1, "\"button\" knows only a, b,"},
+        {"{\"frame\": 1, \"button\": 3}\n", {}, 1, "\"button\" needs a non-empty string"},
         {"{\"frame\": 1, \"stick\": 1.5}\n", {}, 1, "\"stick\" needs a number"},
         {"{\"frame\": 1, \"stick\": \"left\"}\n", {}, 1, "\"stick\" needs a number"},
         {"", {"--screen", "wide"}, 2, "--screen needs"},

@@ -71,26 +71,34 @@ void FocusNavigator::step(Engine& engine) {
     if (!g) return;
     g->keepValid();
 
-    auto presses = [&](Key k) { return in.withheld() ? in.heldKeyPresses(k) : in.keyPresses(k); };
-    int moves = 0;
-    for (const MoveKey& m : kMoveKeys) moves += presses(m.key);
-    const bool confirm = presses(Key::Confirm) > 0;
-    const bool pages = presses(Key::PagePrevious) + presses(Key::PageNext) > 0;
+    const std::vector<RawInput> keys = in.keyEvents();
+    if (keys.empty()) return;
     const bool had = g->focused() != nullptr;
-    // The first key after a touch only brings the ring back, where the focus was.
-    const bool revealOnly = !ringShown_ && had && moves > 0;
-    if (moves > 0 || confirm || pages) ringShown_ = true;
-
+    // The first move after a touch only brings the ring back, where the focus was.
+    bool reveal = !ringShown_ && had;
+    ringShown_ = true;
     bool used = had;
-    if (!revealOnly) {
-        for (const MoveKey& m : kMoveKeys) {
-            for (int i = presses(m.key); i > 0; --i) used = g->move(m.move) || used;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        const Key k = keys[i].key;
+        if (k == Key::Confirm) {
+            Button* b = g->focused();
+            if (!b) continue;  // resting off the buttons: the game's
+            // What comes after the press meets what the press brings up (an opened panel).
+            in.deferKeys(i + 1);
+            in.spendFocusKeys();
+            engine.press(*b);
+            return;
         }
+        const auto m = std::find_if(std::begin(kMoveKeys), std::end(kMoveKeys),
+                                    [k](const MoveKey& mk) { return mk.key == k; });
+        if (m == std::end(kMoveKeys)) continue;  // a page key, the screen's own
+        if (reveal) {
+            reveal = false;
+            continue;
+        }
+        used = g->move(m->move) || used;
     }
-    if (!used && !g->focused()) return;  // resting off the buttons: the keys are the game's
-    Button* b = g->focused();
-    in.spendFocusKeys();
-    if (confirm && b) engine.press(*b);
+    if (used || g->focused()) in.spendFocusKeys();
 }
 
 void FocusNavigator::placeRing() {

@@ -81,6 +81,7 @@ void Input::resetFrame() {
     presses_.clear();
     mouseDown_ = mouseUp_ = back_ = pointerDown_ = false;
     std::fill(std::begin(keyPresses_), std::end(keyPresses_), 0);
+    keyEvents_.clear();
     stickTravel_ = 0.f;
     stickLeftRest_ = false;
     withheld_ = holder_ != nullptr;
@@ -128,6 +129,7 @@ void Input::apply(const RawInput& e) {
             break;
         case RawKind::KeyPress:
             ++keyPresses_[static_cast<int>(e.key)];
+            keyEvents_.push_back(e);
             break;
         case RawKind::Stick:
             applyStick(e.fingerId, e.value);
@@ -156,6 +158,16 @@ void Input::noteDevice(const RawInput& e) {
         default:
             break;
     }
+}
+
+void Input::deferKeys(std::size_t from) {
+    if (from >= keyEvents_.size()) return;
+    for (std::size_t i = from; i < keyEvents_.size(); ++i) {
+        --keyPresses_[static_cast<int>(keyEvents_[i].key)];
+    }
+    queue_.insert(queue_.begin(), keyEvents_.begin() + static_cast<std::ptrdiff_t>(from),
+                  keyEvents_.end());
+    keyEvents_.resize(from);
 }
 
 void Input::spendFocusKeys() {

@@ -98,6 +98,12 @@ public:
     // Spends this frame's presses of the keys that move and press the focus, once the focus
     // has used them, so that nothing else answers them too. The back key is never spent.
     void spendFocusKeys();
+    // This frame's key presses in the order they came, held or not.
+    const std::vector<RawInput>& keyEvents() const { return keyEvents_; }
+    // Takes back this frame's key presses from the one at `from` on: nobody hears them in this
+    // frame, and they come again first in the next, in their order. For keys that followed a
+    // press, which should meet what the press brought up.
+    void deferKeys(std::size_t from);
     // Whether a finger or the mouse button went down in this frame's events.
     bool pointerWentDown() const { return pointerDown_; }
 
@@ -172,6 +178,7 @@ private:
     Vec2 mousePos_;
     bool back_ = false;
     int keyPresses_[kKeyCount] = {};
+    std::vector<RawInput> keyEvents_;
     bool pointerDown_ = false;
     Device device_ = Device::Touch;
     std::string confirmName_ = "A";

@@ -129,6 +129,20 @@ TEST_F(FocusTest, ConfirmPressesTheFocusedButtonOnceAndSpendsTheKeysItUsed) {
     EXPECT_EQ(clicks, (std::vector<std::string>{"b", "c"}));
 }
 
+TEST_F(FocusTest, KeysOfOneFrameActInTheirOrderAndThoseAfterAPressWaitForTheNextFrame) {
+    for (Key k : {Key::Right, Key::Confirm, Key::Down, Key::Confirm}) {
+        e.input().push({RawKind::KeyPress, 0, {}, k});
+    }
+    frame();
+    // The press opened the front layer: what followed it is the layer's.
+    EXPECT_EQ(clicks, std::vector<std::string>{"b"});
+    EXPECT_EQ(e.input().keyPresses(Key::Down), 0);
+    front->gameObject().setActive(true);
+    frame();
+    EXPECT_EQ(clicks, (std::vector<std::string>{"b", "x"}));
+    EXPECT_EQ(focused(panel), "b");
+}
+
 TEST_F(FocusTest, AnOptionalGroupRestsOffItsButtonsAndLeavesTheKeysToTheGame) {
     panel->optional = true;
     panel->start();

@@ -106,10 +106,9 @@ void AutopilotScript::onUpdate() {
 bool AutopilotScript::realTouch() const {
     const engine::Input& in = engine().input();
     if (in.backPressed()) return true;
-    // The desktop's keys and a controller's stick are the player's hands too.
-    for (int k = 0; k < engine::kKeyCount; ++k) {
-        if (in.keyPresses(static_cast<engine::Key>(k)) > 0) return true;
-    }
+    // The desktop's keys and a controller's stick are the player's hands too, also the keys
+    // the focus of a screen's buttons spent.
+    if (!in.keyEvents().empty()) return true;
     if (in.stickLeftRest()) return true;
     return std::any_of(in.touches().begin(), in.touches().end(),
                        [](const engine::Touch& t) { return t.fingerId != kFingerId; });

@@ -252,8 +252,11 @@ json step(long frame, const char* action, const char* name) {
     return {{"frame", frame}, {action, name}};
 }
 
-// Wherever the focus stands, the back key keeps its rules: it quits from the privacy panel, the
-// start screen and the open options panel, and leaves the menu for the play scene.
+// A launch on which the rating panel asks for stars.
+constexpr const char* kRateDue = R"({"privacyPolicyAccepted": true, "rateCount": 2})";
+
+// Wherever the focus stands, the back key keeps its rules: it quits from the first scene's
+// panels, the start screen and the open options panel, and leaves the menu for the play scene.
 TEST(KeysSessionTest, TheBackKeyKeepsItsRulesWhereverTheFocusStands) {
     const struct {
         const char* what;
@@ -263,19 +266,28 @@ TEST(KeysSessionTest, TheBackKeyKeepsItsRulesWhereverTheFocusStands) {
         bool quits;
     } cases[] = {
         {"the privacy panel, on the policy button", nullptr, {}, {{5, "down"}}, true},
-        {"the start screen, on the row", "accepted", {}, {{100, "up"}, {103, "right"}}, true},
+        {"the rating panel, on its second answer", kRateDue, {}, {{5, "down"}}, true},
+        {"the start screen, on the row",
+         kPolicyAccepted.c_str(),
+         {},
+         {{100, "up"}, {103, "right"}},
+         true},
         {"the options panel, on its close button",
-         "accepted",
+         kPolicyAccepted.c_str(),
          {},
          {{100, "up"}, {103, "confirm"}, {110, "up"}},
          true},
-        {"the menu, on a card", "accepted", {"--scene", "MenuScene"}, {{85, "down"}}, false},
+        {"the menu, on a card",
+         kPolicyAccepted.c_str(),
+         {"--scene", "MenuScene"},
+         {{85, "down"}},
+         false},
     };
     for (const Pad& pad : {kKeyboard, kController}) {
         for (const auto& c : cases) {
             SCOPED_TRACE(std::string(pad.name) + ": " + c.what);
             Driver d;
-            if (c.save) writeSave(d.dataDir(), kPolicyAccepted);
+            if (c.save) writeSave(d.dataDir(), c.save);
             std::vector<json> script;
             long last = 0;
             for (const auto& [frame, move] : c.moves) {
@@ -299,6 +311,25 @@ TEST(KeysSessionTest, TheBackKeyKeepsItsRulesWhereverTheFocusStands) {
             }
         }
     }
+}
+
+// A player moving the focus over the start screen's buttons is no idle player: the attract run
+// waits.
+TEST(KeysSessionTest, MovingTheFocusKeepsTheAttractRunAway) {
+    Driver d;
+    writeSave(d.dataDir(), kPolicyAccepted);
+    std::vector<json> script;
+    // Twenty-one seconds after the start screen came up, the last key six and a half ago.
+    for (long f = 100; f <= 900; f += 400) {
+        script.push_back(step(f, "key", f == 100 ? "up" : "tab"));
+    }
+    script.push_back({{"frame", 1290}, {"dump", "busy.json"}});
+    const RunResult r = d.run(script, {"--attract", "--seed", "5"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json busy = d.dump("busy.json");
+    EXPECT_FALSE(controler(busy)["gameStarted"]);
+    EXPECT_FALSE(controler(busy)["attractRun"]);
+    EXPECT_NE(focusOf(busy, "CanvasStart"), "(none)");
 }
 
 // The hints speak the device last used, switching back and forth; a touch or a click hides the

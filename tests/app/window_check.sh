@@ -4,7 +4,7 @@
 # picture) starts the run and tilts the plank, and an arrow key tilts it on. The dump at the
 # end shows both. Then a run that the game plays by itself is closed from the window's close
 # button, as the window manager tells it (WM_DELETE_WINDOW): the game exits 0 with the run's new
-# best on disk.
+# best on disk. Last, a first launch played with the keyboard alone.
 # Usage: window_check.sh GLOWCRATER
 set -euo pipefail
 game="$1"
@@ -109,4 +109,31 @@ if state["score"] <= 5 or saved < state["score"]:
     sys.exit(f"score {state['score']} at frame 420, best {saved} on disk after the close")
 PY
   fail "the run's best after the close"
+
+# A first launch with the keyboard alone: Enter accepts the privacy panel, Up brings the focus
+# onto the start screen's row and Enter opens the options there, the focus on their first switch.
+mkdir -p "$tmp/keys/data"
+printf '{"frame": 60, "dump": "%s"}\n{"frame": 250, "dump": "%s"}\n{"frame": 400, "dump": "%s"}\n' \
+  "$tmp/first.json" "$tmp/start.json" "$tmp/keys.json" > "$tmp/keys.jsonl"
+"$game" --screen 450x900 --data-dir "$tmp/keys" --script "$tmp/keys.jsonl" --frames 400 \
+  2> "$tmp/err" &
+gpid=$!
+timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" > /dev/null || fail "no window"
+for _ in $(seq 300); do [ -s "$tmp/first.json" ] && break; sleep 0.1; done
+xdotool mousemove 225 450 key Return  # keys go to the window under the pointer
+for _ in $(seq 300); do [ -s "$tmp/start.json" ] && break; sleep 0.1; done
+xdotool key Up key Return
+wait "$gpid" || fail "the game played by keys exits $?"
+gpid=""
+python3 - "$tmp/keys.json" << 'PY' || fail "the keys' dump"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+by_path = {o["path"]: o for o in dump["objects"]}
+focus = next(c["fields"] for c in by_path["CanvasOptions"]["components"]
+             if c["type"] == "FocusGroup")
+words = by_path["CanvasStart/Caption"]["text"]
+if dump["scene"] != "GameScene" or focus["focused"] != "OptionsScript.ClickButtonMusic" or \
+        not by_path["CanvasOptions/FocusRing"]["active"] or words != "Press Enter to start":
+    sys.exit(f"scene {dump['scene']}, focus {focus['focused']}, words {words!r}")
+PY
 echo "window check passed"

@@ -16,6 +16,8 @@
 #include "e2e/Driver.h"
 
 namespace {
+// Named too: compiled in one unit with other test files, whose helpers share some of these names.
+namespace keys_session {
 using nlohmann::json;
 
 // One device's names for the moves, as the script says them.
@@ -378,4 +380,5 @@ TEST(KeysSessionTest, TheHintsSpeakTheDeviceLastUsed) {
     }
 }
 
+}  // namespace keys_session
 }  // namespace

@@ -118,9 +118,11 @@ printf '{"frame": 60, "dump": "%s"}\n{"frame": 250, "dump": "%s"}\n{"frame": 400
 "$game" --screen 450x900 --data-dir "$tmp/keys" --script "$tmp/keys.jsonl" --frames 400 \
   2> "$tmp/err" &
 gpid=$!
-timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" > /dev/null || fail "no window"
+win="$(timeout 20 xdotool search --sync --onlyvisible --pid "$gpid" | head -1)" ||
+  fail "no window for the keys"
 for _ in $(seq 300); do [ -s "$tmp/first.json" ] && break; sleep 0.1; done
-xdotool mousemove 225 450 key Return  # keys go to the window under the pointer
+# The keys go to the window with the focus (or, without a window manager, under the pointer).
+xdotool mousemove --window "$win" 225 450 windowfocus --sync "$win" key Return
 for _ in $(seq 300); do [ -s "$tmp/start.json" ] && break; sleep 0.1; done
 xdotool key Up key Return
 wait "$gpid" || fail "the game played by keys exits $?"

@@ -4,6 +4,7 @@
 #include <limits>
 #include <utility>
 
+#include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/input/Button.h"
@@ -11,6 +12,14 @@
 #include "engine/render/UIText.h"
 
 namespace engine {
+
+void FocusGroup::onAdded() {
+    engine().focus().add(*this);
+}
+
+void FocusGroup::onRemoved() {
+    engine().focus().remove(*this);
+}
 
 void FocusGroup::describe(Fields& f) const {
     const Button* b = focused();

@@ -31,6 +31,9 @@ public:
 
     const char* typeName() const override { return "FocusGroup"; }
     void describe(Fields& f) const override;
+    // The engine's focus knows of the group from its attaching to its removal.
+    void onAdded() override;
+    void onRemoved() override;
 
     std::vector<std::vector<FocusItem>> rows;
     // The focus may rest on none of the buttons, and the keys then reach the game (the start

@@ -5,6 +5,7 @@
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/SceneManager.h"
 #include "engine/input/Button.h"
 #include "engine/render/Canvas.h"
 
@@ -33,29 +34,27 @@ constexpr MoveKey kMoveKeys[] = {
 FocusGroup* FocusNavigator::findTop(Engine& engine) {
     const Input& in = engine.input();
     const GameObject* holder = in.withheld() ? in.holder() : nullptr;
-    std::vector<std::pair<int, FocusGroup*>> groups;
+    const Scene& kept = engine.scenes().kept();
+    // By the canvas's order, the current scene's before the kept objects' at the same order.
+    std::vector<std::pair<std::pair<int, int>, FocusGroup*>> shown;
     std::vector<WeakRef<FocusGroup>> now;
-    auto collect = [&](Scene& s) {
-        s.forEachObject([&](GameObject& o) {
-            auto* g = o.getComponent<FocusGroup>();
-            if (!g || !o.activeInHierarchy()) return;
-            // A group that came up since the last step starts afresh; one that stayed (under
-            // a layer too) keeps its focus.
-            const bool was = std::any_of(shown_.begin(), shown_.end(),
-                                         [g](const WeakRef<FocusGroup>& w) { return w == g; });
-            if (!was) g->start();
-            now.emplace_back(g);
-            if (in.withheld() && !(holder && under(o, holder))) return;
-            const Canvas* c = canvasOf(o);
-            groups.push_back({c ? c->sortingOrder : 0, g});
-        });
-    };
-    if (Scene* s = engine.scenes().current()) collect(*s);
-    collect(engine.scenes().kept());
+    for (FocusGroup* g : groups_) {
+        const GameObject& o = g->gameObject();
+        if (!o.activeInHierarchy()) continue;
+        // A group that came up since the last step starts afresh; one that stayed (under a
+        // layer too) keeps its focus.
+        const bool was = std::any_of(shown_.begin(), shown_.end(),
+                                     [g](const WeakRef<FocusGroup>& w) { return w == g; });
+        if (!was) g->start();
+        now.emplace_back(g);
+        if (in.withheld() && !(holder && under(o, holder))) continue;
+        const Canvas* c = canvasOf(o);
+        shown.push_back({{c ? c->sortingOrder : 0, &o.scene() == &kept ? 1 : 0}, g});
+    }
     shown_ = std::move(now);
-    std::stable_sort(groups.begin(), groups.end(),
+    std::stable_sort(shown.begin(), shown.end(),
                      [](const auto& a, const auto& b) { return a.first < b.first; });
-    return groups.empty() ? nullptr : groups.back().second;
+    return shown.empty() ? nullptr : shown.back().second;
 }
 
 void FocusNavigator::comeUp(FocusGroup* group) {

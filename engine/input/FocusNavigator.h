@@ -24,10 +24,16 @@ public:
     bool ringShown() const { return ringShown_; }
     FocusGroup* top() const { return top_.get(); }
 
+    // The groups of the loaded scenes, as each is attached and removed: looking for them among
+    // every object each frame would cost a cast per component.
+    void add(FocusGroup& group) { groups_.push_back(&group); }
+    void remove(const FocusGroup& group) { std::erase(groups_, &group); }
+
 private:
     FocusGroup* findTop(Engine& engine);
     void comeUp(FocusGroup* group);
 
+    std::vector<FocusGroup*> groups_;
     WeakRef<FocusGroup> top_;
     std::vector<WeakRef<FocusGroup>> shown_;  // the groups shown at the last step
     bool ringShown_ = true;

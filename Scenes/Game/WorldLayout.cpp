@@ -56,6 +56,8 @@ void starLayer(engine::GameObject& stars, const std::string& name, const std::st
         scaled(tile, kStarsScale);
         tile.drawMode = engine::DrawMode::Tiled;
         tile.size = engine::Vec2{kStarTileWidth / kStarsScale, kStarTile / kStarsScale};
+        // Star by star: the tiles move every frame, and only the stars' own places change.
+        tile.inParts = true;
     }
 }
 

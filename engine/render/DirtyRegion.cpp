@@ -40,7 +40,7 @@ void DirtyRegion::add(const SDL_Rect& rect) {
     }
     rects_.push_back(cut);
     ready_ = false;
-    if (rects_.size() >= 2 * kMaxRects) merge();  // bounds the work of each merge
+    if (rects_.size() >= kMaxRects + kMaxRects / 4) merge();  // bounds the work of each merge
 }
 
 // The parts of r outside the part o it shares with another: up to four rectangles.
@@ -82,10 +82,31 @@ void DirtyRegion::separate() {
 const std::vector<SDL_Rect>& DirtyRegion::rects() {
     if (!ready_) {
         merge();
-        separate();
+        if (!whole_) separate();
         ready_ = true;
     }
     return rects_;
+}
+
+bool DirtyRegion::holdWhole(const SDL_Rect& rect) {
+    const SDL_Rect canvas{0, 0, width_, height_};
+    SDL_Rect r;
+    if (!SDL_IntersectRect(&rect, &canvas, &r)) return false;
+    const auto within = [&r](const SDL_Rect& x) {
+        return r.x >= x.x && r.y >= x.y && r.x + r.w <= x.x + x.w && r.y + r.h <= x.y + x.h;
+    };
+    const bool cut = std::any_of(rects_.begin(), rects_.end(), [&](const SDL_Rect& x) {
+        return SDL_HasIntersection(&x, &r) && !within(x);
+    });
+    if (!cut) return false;
+    SDL_Rect joined = r;
+    std::erase_if(rects_, [&](const SDL_Rect& x) {
+        if (!SDL_HasIntersection(&x, &r)) return false;
+        SDL_UnionRect(&joined, &x, &joined);
+        return true;
+    });
+    add(joined);
+    return true;
 }
 
 long long DirtyRegion::area() {

@@ -13,8 +13,9 @@ class DirtyRegion {
 public:
     // A rectangle's fixed price, in pixels.
     static constexpr long long kRectCost = 32 * 32;
-    // More rectangles than this are merged, cheapest first.
-    static constexpr size_t kMaxRects = 24;
+    // More rectangles than this are merged, cheapest first: enough for a star field's stars,
+    // each moving in a rectangle of its own.
+    static constexpr size_t kMaxRects = 128;
 
     DirtyRegion(int width, int height) : width_(width), height_(height) {}
 
@@ -28,6 +29,11 @@ public:
     const std::vector<SDL_Rect>& rects();
     // Pixels the merged rectangles cover, overlaps counted twice.
     long long area();
+    // From now on rectangles only ever grow: an overlap is never cut out of one (see holdWhole).
+    void keepWhole() { whole_ = true; }
+    // Makes a picture reaching `rect` (cut to the canvas) lie wholly within every rectangle it
+    // meets: those it is cut by are joined with it. Returns whether any was.
+    bool holdWhole(const SDL_Rect& rect);
     // The parts of r outside `shared`, a rectangle within it: up to four rectangles.
     static std::vector<SDL_Rect> outside(const SDL_Rect& r, const SDL_Rect& shared);
 
@@ -37,7 +43,8 @@ private:
 
     int width_, height_;
     std::vector<SDL_Rect> rects_;
-    bool ready_ = true;  // merged and separated since the last add
+    bool ready_ = true;   // merged and separated since the last add
+    bool whole_ = false;  // see keepWhole
 };
 
 }  // namespace engine

@@ -24,7 +24,63 @@ const std::shared_ptr<SDL_Surface>& whitePixel() {
     return pixel;
 }
 
+// The output pixels a picture put at dst, turned about its centre, may touch: its box, grown
+// by `margin` pixels; empty when it has no size or lies beyond any output.
+SDL_Rect boxOf(const SDL_FRect& dst, float rotation, float margin) {
+    float halfW = dst.w * 0.5f, halfH = dst.h * 0.5f;
+    if (rotation != 0.f) {
+        // The turned rectangle's corners stay within these half extents of its centre.
+        const float rad = rotation * math::kDeg2Rad;
+        const float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
+        const float ex = halfW * cs + halfH * sn, ey = halfW * sn + halfH * cs;
+        halfW = ex;
+        halfH = ey;
+    }
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    const float left = std::floor(cx - halfW - margin), right = std::ceil(cx + halfW + margin);
+    const float top = std::floor(cy - halfH - margin), bottom = std::ceil(cy + halfH + margin);
+    if (!std::isfinite(left + right + top + bottom)) return {0, 0, 0, 0};
+    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
+    SDL_Rect box{whole(left), whole(top), 0, 0};
+    box.w = std::max(0, whole(right) - box.x);
+    box.h = std::max(0, whole(bottom) - box.y);
+    return box;
+}
+
+// The pieces split into the parts of the picture that hold pixels: each piece's share of each
+// island, placed where that share of the piece lands.
+std::vector<PicturePiece> islandPieces(const std::vector<PicturePiece>& pieces,
+                                       const std::vector<SDL_Rect>& islands) {
+    std::vector<PicturePiece> parts;
+    for (const PicturePiece& p : pieces) {
+        if (p.source.w <= 0 || p.source.h <= 0) continue;
+        const float perX = (p.max.x - p.min.x) / static_cast<float>(p.source.w);
+        const float perY = (p.max.y - p.min.y) / static_cast<float>(p.source.h);
+        for (const SDL_Rect& island : islands) {
+            SDL_Rect s;
+            if (!SDL_IntersectRect(&island, &p.source, &s)) continue;
+            // Picture rows run down from the top, the rectangle's units up from its centre.
+            const Vec2 min{p.min.x + static_cast<float>(s.x - p.source.x) * perX,
+                           p.max.y - static_cast<float>(s.y + s.h - p.source.y) * perY};
+            const Vec2 max{p.min.x + static_cast<float>(s.x + s.w - p.source.x) * perX,
+                           p.max.y - static_cast<float>(s.y - p.source.y) * perY};
+            parts.push_back({s, min, max});
+        }
+    }
+    return parts;
+}
+
 }  // namespace
+
+bool DrawnPixels::add(const SDL_Rect& rect, double area) {
+    SDL_Rect on;
+    if (!SDL_IntersectRect(&rect, &clip, &on)) return false;
+    const double box = static_cast<double>(rect.w) * rect.h;
+    const double inside = static_cast<double>(on.w) * on.h;
+    // A turned picture fills only its own area of its box, spread over it.
+    count += static_cast<long long>(area >= 0.0 && area < box ? inside * area / box : inside);
+    return true;
+}
 
 SDL_Texture* DrawContext::tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const {
     // Measuring needs no texture: the picture is uploaded when it is first drawn.
@@ -139,7 +195,11 @@ void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 c
 
 void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation,
                               bool flipX, bool flipY, Color tint, DrawMode mode,
-                              const Borders& borders, Vec2 pieceScale) const {
+                              const Borders& borders, Vec2 pieceScale, bool inParts) const {
+    if (inParts && mode != DrawMode::Sliced) {
+        drawParts(sprite, centre, size, rotation, flipX, flipY, tint, mode, pieceScale);
+        return;
+    }
     if (mode == DrawMode::Simple) {
         drawSurface(sprite.sharedSurface(), centre, size, rotation, flipX, flipY, tint);
         return;
@@ -165,34 +225,40 @@ void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, floa
     drawPieces(sprite.sharedSurface(), centre, pieces, rotation, flipX, flipY, tint);
 }
 
+void DrawContext::drawParts(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation,
+                            bool flipX, bool flipY, Color tint, DrawMode mode,
+                            Vec2 pieceScale) const {
+    if (size.x < 0.f) flipX = !flipX;
+    if (size.y < 0.f) flipY = !flipY;
+    const Vec2 drawn{std::abs(size.x), std::abs(size.y)};
+    const int w = sprite.pixelWidth(), h = sprite.pixelHeight();
+    std::vector<PicturePiece> pieces;
+    if (mode == DrawMode::Tiled) {
+        const Vec2 own = sprite.size();
+        pieces = tiledPieces(w, h, {own.x * std::abs(pieceScale.x), own.y * std::abs(pieceScale.y)},
+                             drawn);
+    } else {
+        pieces.push_back(
+            {{0, 0, w, h}, {-drawn.x * 0.5f, -drawn.y * 0.5f}, {drawn.x * 0.5f, drawn.y * 0.5f}});
+    }
+    drawPieces(sprite.sharedSurface(), centre, islandPieces(pieces, sprite.islands()), rotation,
+               flipX, flipY, tint);
+}
+
 void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst,
                        float rotation, int flip) const {
     if (!reach) {
+        if (drawn && !drawn->add(boxOf(dst, rotation, 0.f), dst.w * dst.h)) return;
         // SDL turns clockwise on a y-down output; the world turns counter-clockwise.
         SDL_RenderCopyExF(renderer, texture, source, &dst, -rotation, nullptr,
                           static_cast<SDL_RendererFlip>(flip));
         return;
     }
-    float halfW = dst.w * 0.5f, halfH = dst.h * 0.5f;
-    if (rotation != 0.f) {
-        // The turned rectangle's corners stay within these half extents of its centre.
-        const float rad = rotation * math::kDeg2Rad;
-        const float cs = std::fabs(std::cos(rad)), sn = std::fabs(std::sin(rad));
-        const float ex = halfW * cs + halfH * sn, ey = halfW * sn + halfH * cs;
-        halfW = ex;
-        halfH = ey;
-    }
-    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
     // Renderers round edges either way and filter a pixel beyond them.
     constexpr float kMargin = 1.f;
-    const float left = std::floor(cx - halfW - kMargin), right = std::ceil(cx + halfW + kMargin);
-    const float top = std::floor(cy - halfH - kMargin), bottom = std::ceil(cy + halfH + kMargin);
-    if (!std::isfinite(left + right + top + bottom)) return;
-    const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
-    SDL_Rect grown{whole(left), whole(top), 0, 0};
-    grown.w = whole(right) - grown.x;
-    grown.h = whole(bottom) - grown.y;
+    SDL_Rect grown = boxOf(dst, rotation, kMargin);
     if (grown.w <= 0 || grown.h <= 0) return;
+    if (parts) parts->push_back(grown);
     if (reach->w > 0 && reach->h > 0) SDL_UnionRect(reach, &grown, &grown);
     *reach = grown;
     if (cover) {
@@ -218,6 +284,7 @@ void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
         const float l = std::ceil(box.x) + 1.f, r = std::floor(box.x + box.w) - 1.f;
         const float t = std::ceil(box.y) + 1.f, b = std::floor(box.y + box.h) - 1.f;
         if (!(r > l && b > t)) return;
+        const auto whole = [](float v) { return static_cast<int>(std::clamp(v, -1.0e8f, 1.0e8f)); };
         *cover = {whole(l), whole(t), whole(r) - whole(l), whole(b) - whole(t)};
     }
 }

@@ -17,6 +17,16 @@ class Camera;
 class Sprite;
 class TextureCache;
 
+// Pixels put on the output while drawing, every copy counted where it lands inside `clip`
+// (an overlap counts as often as it is drawn). A copy wholly outside the clip is not made.
+struct DrawnPixels {
+    SDL_Rect clip{0, 0, 0, 0};
+    long long count = 0;
+    // Counts a rectangle of output pixels, or the box of a picture filling `area` of it; false
+    // when it lies wholly outside the clip.
+    bool add(const SDL_Rect& rect, double area = -1.0);
+};
+
 struct DrawContext {
     SDL_Renderer* renderer = nullptr;
     TextureCache* textures = nullptr;
@@ -35,6 +45,11 @@ struct DrawContext {
     // full alpha, in one piece or in pieces that tile a rectangle, covers all but its edge
     // pixels. Left empty when none.
     SDL_Rect* cover = nullptr;
+    // When set too, every copy measured adds the pixels it could touch here: a picture drawn in
+    // parts (see drawInParts) tells where each of them lands.
+    std::vector<SDL_Rect>* parts = nullptr;
+    // When drawing, counts the pixels drawn and skips copies outside its clip.
+    DrawnPixels* drawn = nullptr;
 
     // Output pixels per world unit, across and up.
     float pixelsPerUnitX() const;
@@ -56,9 +71,12 @@ struct DrawContext {
     // A sprite over a rectangle placed like drawSurface, filled as `mode` says. The borders of
     // a sliced picture and the copies of a tiled one are the picture's own size times
     // `pieceScale` (the object's scale for a world sprite, 1 for a UI picture).
+    // `inParts`: a picture that is mostly empty (a few stars in the dark) is drawn as the
+    // separate parts of it that hold any pixels (Sprite::islands()), each a small copy of its
+    // own that marks only its own place as changed when it moves.
     void drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation, bool flipX,
-                     bool flipY, Color tint, DrawMode mode, const Borders& borders,
-                     Vec2 pieceScale) const;
+                     bool flipY, Color tint, DrawMode mode, const Borders& borders, Vec2 pieceScale,
+                     bool inParts = false) const;
     // A filled rectangle of the colour, placed like drawSurface.
     void fillRect(Vec3 centre, Vec2 size, float rotation, Color color) const;
 
@@ -73,6 +91,9 @@ private:
     // The surface's texture tinted, when drawing (none when measuring, or when it fails).
     // A fully opaque picture drawn at full alpha is copied without blending.
     SDL_Texture* tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const;
+    // drawPicture of a picture in parts.
+    void drawParts(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation, bool flipX,
+                   bool flipY, Color tint, DrawMode mode, Vec2 pieceScale) const;
     // A picture put at dst, turned about its centre: drawn, or its pixels added to `reach`.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, float rotation,
               int flip) const;

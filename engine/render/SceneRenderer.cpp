@@ -23,6 +23,24 @@ namespace {
 // Textures of pictures nobody shows any more are freed about once a second.
 constexpr unsigned long kSweepEvery = 60;
 
+// Whether a drawing's copies, measured apart, are worth telling apart from its reach: a few
+// small pictures far from each other (a star field), not pieces that tile it.
+bool worthParts(const std::vector<SDL_Rect>& parts, const SDL_Rect& reach) {
+    if (parts.size() < 2) return false;
+    long long area = 0;
+    for (const SDL_Rect& p : parts) area += static_cast<long long>(p.w) * p.h;
+    return 2 * area <= static_cast<long long>(reach.w) * reach.h;
+}
+
+// Adds where the item may touch: its parts when it has them, else its reach.
+void addPlaces(DirtyRegion& dirty, const ShownItem& item) {
+    if (item.parts.empty()) {
+        dirty.add(item.reach);
+        return;
+    }
+    for (const SDL_Rect& part : item.parts) dirty.add(part);
+}
+
 }  // namespace
 
 SceneRenderer::SceneRenderer() {
@@ -113,13 +131,26 @@ DrawContext contextFor(SDL_Renderer* renderer, TextureCache& textures, const Cam
     return context;
 }
 
-// The output around the band, if any, stays black (the band itself is drawn over whole).
-void clearBars(SDL_Renderer* renderer, const SDL_Rect& band) {
+long long outputPixels(SDL_Renderer* renderer) {
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(renderer, &w, &h);
-    if (band.x <= 0 && band.y <= 0 && band.x + band.w >= w && band.y + band.h >= h) return;
+    return static_cast<long long>(w) * h;
+}
+
+// The output around the band, if any, stays black (the band itself is drawn over whole).
+// Returns whether it cleared the output.
+bool clearBars(SDL_Renderer* renderer, const SDL_Rect& band) {
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    if (band.x <= 0 && band.y <= 0 && band.x + band.w >= w && band.y + band.h >= h) return false;
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    return true;
+}
+
+// Counts the pixels a fill or a copy puts into the rectangle, as far as it lies in the clip.
+void count(DrawnPixels* drawn, const SDL_Rect& rect) {
+    if (drawn) drawn->add(rect);
 }
 
 void clearWith(SDL_Renderer* renderer, const Camera* camera) {
@@ -154,9 +185,12 @@ void SceneRenderer::draw(Engine& engine, SDL_Renderer* renderer, float alpha) {
     if (!camera) return;
     SDL_Rect viewport{};
     SDL_RenderGetViewport(renderer, &viewport);
-    const DrawContext context =
+    DrawContext context =
         contextFor(renderer, textures(renderer), *camera, eyeAt(engine, *camera, alpha),
                    engine.screen(), viewport.w, viewport.h);
+    drawn_.clip = {0, 0, viewport.w, viewport.h};
+    drawn_.add(drawn_.clip);  // the clear
+    context.drawn = &drawn_;
     for (const DrawnItem& item : collectItems(engine, *camera, alpha, viewport.w, viewport.h)) {
         item.drawable->draw(context, item.pose);
     }
@@ -170,6 +204,7 @@ void SceneRenderer::setOutputKept(bool kept) {
 
 bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band,
                               float alpha, bool force) {
+    drawn_.count = 0;
     if (!renderer || band.w <= 0 || band.h <= 0) return false;
     if (force) canvas_.valid = false;
     if (outputKept_) return updateCanvas(engine, renderer, band, alpha);
@@ -185,6 +220,7 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
+    drawn_.count += outputPixels(renderer);
     SDL_RenderSetViewport(renderer, &band);
     draw(engine, renderer, alpha);
     SDL_RenderSetViewport(renderer, nullptr);
@@ -193,8 +229,9 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
 
 void SceneRenderer::copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band) {
     SDL_RenderSetViewport(renderer, nullptr);
-    clearBars(renderer, band);
+    if (clearBars(renderer, band)) drawn_.count += outputPixels(renderer);
     SDL_RenderCopy(renderer, canvas_.texture, nullptr, &band);
+    drawn_.count += static_cast<long long>(band.w) * band.h;
 }
 
 bool SceneRenderer::makeCanvas(SDL_Renderer* renderer, int width, int height) {
@@ -247,6 +284,7 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     context.textures = &cache;
     if (camera)
         context = contextFor(renderer, cache, *camera, eye, engine.screen(), area.w, area.h);
+    context.drawn = &drawn_;
 
     const bool whole = !canvas_.valid || frame != canvas_.frame;
     measureItems(context, whole);
@@ -258,6 +296,12 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     const Changes changes = findChanges(dirty, whole);
     const size_t lower = layers_.update(spareShown_, whole, changes.steady, changes.inOrder,
                                         camera && !dirty.empty());
+    // SDL's software renderer samples a scaled picture cut by a clip rectangle a little
+    // differently from the whole picture: there every picture drawn again is drawn whole,
+    // all but those the lower layer stands for (copied from it pixel for pixel).
+    if (!clipsExactly_ && !dirty.empty()) {
+        keepPicturesWhole(dirty, lower > 0 ? lower : layers_.lowerCount());
+    }
 
     canvas_.renderer = renderer;
     canvas_.area = area;
@@ -283,15 +327,19 @@ void SceneRenderer::measureItems(const DrawContext& context, bool whole) {
             whole || !look ? std::nullopt : shownBefore(i, item.drawable);
         if (was && canvas_.shown[*was].look == look) {
             const ShownItem& before = canvas_.shown[*was];
-            shown.push_back({item.drawable, look, before.reach, before.cover});
+            shown.push_back({item.drawable, look, before.reach, before.cover, 0, before.parts});
             continue;
         }
         SDL_Rect reach{0, 0, 0, 0}, cover{0, 0, 0, 0};
         DrawContext measure = context;
         measure.reach = &reach;
         measure.cover = &cover;
+        measure.parts = &spareParts_;
+        measure.drawn = nullptr;
+        spareParts_.clear();
         item.drawable->draw(measure, item.pose);
         shown.push_back({item.drawable, look, reach, cover});
+        if (worthParts(spareParts_, reach)) shown.back().parts = spareParts_;
     }
 }
 
@@ -319,18 +367,31 @@ SceneRenderer::Changes SceneRenderer::findChanges(DirtyRegion& dirty, bool whole
             last = *was;
             if (leading && *was == i) changes.steady = i + 1;
         } else {
-            dirty.add(now.reach);
+            addPlaces(dirty, now);
             leading = false;
         }
         if (!was || *was != i) leading = false;
     }
     for (size_t i = 0; i < kept.size(); ++i) {
-        if (!kept[i]) dirty.add(canvas_.shown[i].reach);
+        if (!kept[i]) addPlaces(dirty, canvas_.shown[i]);
     }
-    // SDL's software renderer samples a scaled picture cut by a clip rectangle a little
-    // differently from the whole picture: there a changed frame is drawn whole.
-    if (!changes.inOrder || (!dirty.empty() && !clipsExactly_)) dirty.addAll();
+    if (!changes.inOrder) dirty.addAll();
     return changes;
+}
+
+void SceneRenderer::keepPicturesWhole(DirtyRegion& dirty, size_t first) {
+    dirty.keepWhole();
+    const std::vector<ShownItem>& shown = spareShown_;
+    for (bool grew = true; grew;) {
+        grew = false;
+        for (size_t i = first; i < shown.size(); ++i) {
+            if (shown[i].parts.empty()) {
+                grew = dirty.holdWhole(shown[i].reach) || grew;
+                continue;
+            }
+            for (const SDL_Rect& part : shown[i].parts) grew = dirty.holdWhole(part) || grew;
+        }
+    }
 }
 
 void SceneRenderer::paint(SDL_Renderer* renderer, const SDL_Rect& area, DirtyRegion& dirty,
@@ -342,7 +403,7 @@ void SceneRenderer::paint(SDL_Renderer* renderer, const SDL_Rect& area, DirtyReg
         SDL_SetRenderTarget(renderer, nullptr);
         if (whole) {
             SDL_RenderSetViewport(renderer, nullptr);
-            clearBars(renderer, area);
+            if (clearBars(renderer, area)) drawn_.count += outputPixels(renderer);
         }
         SDL_RenderSetViewport(renderer, &area);  // clip rectangles are within it
     } else {
@@ -364,9 +425,11 @@ void SceneRenderer::paintStillLayer(SDL_Renderer* renderer, const std::vector<SD
     const std::vector<DrawnItem>& items = items_;
     const int w = canvas_.area.w, h = canvas_.area.h;
     SDL_Texture* layer = lower > 0 ? layers_.makeLower(renderer, w, h) : nullptr;
+    drawn_.clip = {0, 0, w, h};
     if (layer) {
         SDL_SetRenderTarget(renderer, layer);
         clearWith(renderer, camera);
+        count(context.drawn, drawn_.clip);
         for (size_t i = 0; i < lower; ++i) items[i].drawable->draw(context, items[i].pose);
         layers_.lowerDrawn(lower);
         return;
@@ -376,6 +439,7 @@ void SceneRenderer::paintStillLayer(SDL_Renderer* renderer, const std::vector<SD
     if (!layer) return;
     SDL_SetRenderTarget(renderer, layer);
     clearWith(renderer, camera);
+    count(context.drawn, drawn_.clip);
     for (size_t i = 0; i < items.size(); ++i) {
         if (layers_.joinsUpper(i)) items[i].drawable->draw(context, items[i].pose);
     }
@@ -388,6 +452,8 @@ void SceneRenderer::drawRect(const SDL_Rect& rect, const DrawContext& context, c
     SDL_Renderer* renderer = context.renderer;
     const std::vector<DrawnItem>& items = items_;
     SDL_RenderSetClipRect(renderer, &rect);
+    drawn_.clip = rect;
+    count(context.drawn, rect);  // the layer copied, or the background
     if (layers_.fromUpper(canvas_.shown, rect)) {
         SDL_RenderCopy(renderer, layers_.upperTexture(), &rect, &rect);
         for (size_t i = 0; i < items.size(); ++i) {
@@ -439,6 +505,7 @@ bool SceneRenderer::drawAroundCover(const SDL_Rect& rect, const DrawContext& con
         for (const SDL_Rect& part : parts) covered += cost(layers_.usualDraws(shown, part), part);
         if (covered >= cost(layers_.usualDraws(shown, rect), rect)) return false;
         SDL_RenderSetClipRect(context.renderer, &hidden);
+        drawn_.clip = hidden;
         for (size_t k = i; k < items.size(); ++k) {
             if (SDL_HasIntersection(&shown[k].reach, &hidden)) {
                 items[k].drawable->draw(context, items[k].pose);

@@ -26,6 +26,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/render/DrawContext.h"
 #include "engine/render/ShownItem.h"
 #include "engine/render/StillLayers.h"
 
@@ -36,7 +37,6 @@ class DirtyRegion;
 class Drawable;
 class Engine;
 class TextureCache;
-struct DrawContext;
 struct DrawnItem;
 
 class SceneRenderer {
@@ -66,6 +66,9 @@ public:
     void setOutputKept(bool kept);
     // Canvas pixels the last drawFrame drew again (rectangles that overlap count twice).
     long long redrawnPixels() const { return redrawn_; }
+    // Pixels the last drawFrame (or draw) put anywhere: fills, every picture as often as it was
+    // drawn over another, the still layers made and the canvas copied to the output.
+    long long drawnPixels() const { return drawn_.count; }
 
     void releaseTextures(SDL_Renderer* renderer);
     // Textures held for this renderer (for tests and tools).
@@ -99,6 +102,9 @@ private:
     void measureItems(const DrawContext& context, bool whole);
     // Where the measured items differ from what the canvas shows, into `dirty`.
     Changes findChanges(DirtyRegion& dirty, bool whole);
+    // Grows the changed rectangles until every picture from `first` on that they reach lies
+    // wholly within each of them (a renderer that clips scaled pictures inexactly).
+    void keepPicturesWhole(DirtyRegion& dirty, size_t first);
     // Where the drawable stood among the last frame's (`i` now), if it was drawn then.
     std::optional<size_t> shownBefore(size_t i, const Drawable* drawable);
     // Draws the changed rectangles into the canvas, after a still layer due this frame: a lower
@@ -129,6 +135,7 @@ private:
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
     long long redrawn_ = 0;
+    DrawnPixels drawn_;
     // The last frame's drawables by address, for those that moved in the order (kept to
     // spare an allocation a frame).
     std::vector<std::pair<const Drawable*, size_t>> byDrawable_;
@@ -136,6 +143,7 @@ private:
     // again each frame.
     std::vector<DrawnItem> items_;
     std::vector<ShownItem> spareShown_;
+    std::vector<SDL_Rect> spareParts_;
     std::vector<char> kept_;
     SDL_Renderer* clipChecked_ = nullptr;  // the renderer clipsExactly_ tells of
     bool clipsExactly_ = true;

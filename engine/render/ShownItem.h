@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace engine {
 
@@ -17,6 +18,9 @@ struct ShownItem {
     SDL_Rect reach;                     // canvas pixels it may touch
     SDL_Rect cover;                     // canvas pixels it paints opaquely, if any
     int stillFor = 0;                   // frames it has shown the same
+    // Where it may touch, when it draws a few small copies far apart (stars): what changes
+    // where it moves. Empty: anywhere in `reach`.
+    std::vector<SDL_Rect> parts;
 };
 
 }  // namespace engine

@@ -11,6 +11,7 @@
 #include "engine/platform/FileStreams.h"
 #include "engine/platform/SdlFiles.h"
 #include "engine/render/MediaLibraries.h"
+#include "engine/render/PictureIslands.h"
 
 namespace engine {
 namespace {
@@ -64,6 +65,14 @@ const std::shared_ptr<SDL_Surface>& Sprite::sharedSurface() const {
 
 void Sprite::release() {
     if (!path_.empty()) surface_.reset();
+}
+
+const std::vector<SDL_Rect>& Sprite::islands() const {
+    if (!islandsFound_) {
+        islands_ = pictureIslands(surface());
+        islandsFound_ = true;
+    }
+    return islands_;
 }
 
 Vec2 Sprite::size() const {

@@ -4,8 +4,11 @@
 // the file anew), so a picture nobody shows costs no memory. The surface is shared by every
 // renderer that shows the sprite.
 
+#include <SDL_rect.h>
+
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Math.h"
 
@@ -38,6 +41,9 @@ public:
     int pixelHeight() const { return height_; }
     // Size in world units at scale 1.
     Vec2 size() const;
+    // The parts of the picture that hold visible pixels (see pictureIslands), found once from
+    // its pixels and kept while they are freed and read again.
+    const std::vector<SDL_Rect>& islands() const;
 
     // Width and height of a PNG or WebP file from its header, without decoding it; false when
     // the file is missing or is neither.
@@ -50,6 +56,8 @@ private:
     std::string path_;  // empty: made by the program
     mutable std::shared_ptr<SDL_Surface> surface_;
     mutable bool failed_ = false;
+    mutable std::vector<SDL_Rect> islands_;
+    mutable bool islandsFound_ = false;
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_;

@@ -28,6 +28,7 @@ void SpriteRenderer::describe(Fields& f) const {
     if (drawMode == DrawMode::Sliced) {
         f.add("border", std::vector<float>{border.left, border.bottom, border.right, border.top});
     }
+    if (inParts) f.add("inParts", inParts);
 }
 
 void SpriteRenderer::draw(const DrawContext& context, const Pose& pose) const {
@@ -35,7 +36,7 @@ void SpriteRenderer::draw(const DrawContext& context, const Pose& pose) const {
     const Vec2 base = baseSize();
     context.drawPicture(*sprite, pose.position, {base.x * pose.scale.x, base.y * pose.scale.y},
                         pose.rotation, flipX, flipY, color, drawMode, border,
-                        {pose.scale.x, pose.scale.y});
+                        {pose.scale.x, pose.scale.y}, inParts);
 }
 
 }  // namespace engine
@@ -51,6 +52,7 @@ void SpriteRenderer::addLook(LookHash& hash) const {
     hash.add(baseSize());
     hash.add(drawMode);
     hash.add(border);
+    hash.add(inParts);
 }
 
 }  // namespace engine

@@ -36,6 +36,9 @@ public:
     std::optional<Vec2> size;
     DrawMode drawMode = DrawMode::Simple;
     Borders border;  // of a sliced picture, at scale 1
+    // Drawn as the parts of the picture that hold pixels (a star field: see
+    // DrawContext::drawPicture), unless sliced.
+    bool inParts = false;
 };
 
 }  // namespace engine

@@ -24,9 +24,11 @@ namespace engine {
 class StillLayers {
 public:
     // The leading items that stood still this many frames, at least this many of them, get a
-    // lower layer; an upper layer is made at most once in that many frames.
+    // lower layer; an upper layer is made at most once in that many frames. One is enough: a
+    // sky under moving stars is copied pixel for pixel rather than scaled again into every
+    // rectangle, which a renderer that clips scaled pictures inexactly could not do at all.
     static constexpr int kLayerAfter = 30;
-    static constexpr size_t kLayerMinItems = 2;
+    static constexpr size_t kLayerMinItems = 1;
 
     StillLayers() = default;
     ~StillLayers();

@@ -106,6 +106,10 @@ public:
     double redrawnShare() const {
         return static_cast<double>(canvas_.redrawnPixels()) / (static_cast<double>(w_) * h_);
     }
+    // Pixels the last frame drew, canvas copy included, as a share of the screen's.
+    double drawnShare() const {
+        return static_cast<double>(canvas_.drawnPixels()) / (static_cast<double>(w_) * h_);
+    }
     const SceneRenderer& drawer() const { return canvas_; }
 
 private:
@@ -447,6 +451,36 @@ TEST_P(RealScenes, StartScreenRunPauseAndGameOverDrawAsAWhole) {
     run(w, c, 30, "resumed");
     GameControler::instance->GameOver();
     run(w, c, 90, "game over");
+}
+
+TEST_P(RealScenes, AWideRunDrawsLittleMoreThanWhatMoves) {
+    // 9:16: the star field shows, both layers moving every frame of the run.
+    GameWorldOptions o = small();
+    o.width = kH * 9 / 16;
+    GameWorld w(o);
+    ASSERT_TRUE(w.openPlayScene());
+    Comparer c(o.width, kH, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    run(w, c, 40, "start screen");
+    w.touch(RawKind::TouchDown, 1, o.width * 0.5f, kH * 0.15f);
+    for (int i = 1; i <= 8; ++i) {
+        w.touch(RawKind::TouchMove, 1, o.width * (0.5f + 0.03f * i), kH * 0.15f);
+        run(w, c, 1, "swipe");
+    }
+    w.touch(RawKind::TouchUp, 1, o.width * 0.74f, kH * 0.15f);
+    run(w, c, 40, "run starting");  // the still layer settles under the stars
+    ASSERT_TRUE(GameControler::instance->IsGameStarted());
+    double drawn = 0.0;
+    constexpr int kFrames = 60;
+    for (int i = 0; i < kFrames && !HasFailure(); ++i) {
+        run(w, c, 1, "run");
+        drawn += c.drawnShare();
+    }
+    // Drawn all over, the stars alone would draw the screen twice a frame. On the output, every
+    // pixel drawn about once; in a texture, once more to copy it out. Software draws a
+    // changed picture whole (its clipping of scaled pictures is not exact), so more.
+    const double budget = (GetParam().onOutput ? 1.5 : 2.5) + (GetParam().gl ? 0.0 : 0.5);
+    EXPECT_LT(drawn / kFrames, budget);
 }
 
 TEST_P(RealScenes, MenuSwipeDrawsAsAWhole) {

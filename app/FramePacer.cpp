@@ -62,6 +62,7 @@ void FramePacer::presented(double asked, double returned, double busy) {
 }
 
 void FramePacer::restart(double now) {
+    letGoForLoads_ += std::max(0.0, now - newest_);
     start_ = now;
     newest_ = now;
     anchor_ = now;
@@ -85,9 +86,11 @@ int FramePacer::framesDue(double now, int framesPerSecond) {
     // one present would never show the first. Longer stalls catch up as anywhere.
     if (due == 2 && synced_ == 0.0 && std::fabs(present_ - period_) < 1e-9) {
         newest_ += 2 * period_;
+        letGo_ += period_;
         return 1;
     }
     if (due > kMaxCatchUp) {
+        letGo_ += std::max(0.0, now - newest_ - kMaxCatchUp * period_);
         newest_ = now;
         return kMaxCatchUp;
     }

@@ -62,6 +62,11 @@ public:
     // only skip frames the player never sees.
     void restart(double now);
 
+    // Game seconds let go so far: the time of stalls that no frame was run for, and apart from
+    // it the time loads took (restart()). Frames run and this add up to the time gone by.
+    double letGo() const { return letGo_; }
+    double letGoForLoads() const { return letGoForLoads_; }
+
     // Presents a display at this refresh rate gets for each game frame when locked to the game
     // rate (a whole multiple of it, within a percent), else 0.
     static int lockedPresents(double refresh, int framesPerSecond);
@@ -78,6 +83,8 @@ private:
     double anchor_;        // when the last present returned
     bool waited_ = false;  // whether it waited for the display
     int lockSteps_;
+    double letGo_ = 0.0;
+    double letGoForLoads_ = 0.0;
 };
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #include "app/FrameStep.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <ctime>
 #include <string>
@@ -89,6 +90,7 @@ FrameStep::FrameStep(engine::Engine& engine, DesktopControls& controls, SDL_Wind
       frames_(frames),
       kept_(keepsPixels(renderer)),
       pacer_(startPacer(window, renderer)),
+      started_(clockSeconds()),
       loads_(engine.scenes().loadCount()) {
     drawer_.setOutputKept(kept_);
     // Moving things are drawn between game frames on a display faster than the game.
@@ -135,6 +137,7 @@ bool FrameStep::present(float alpha, int due) {
     const engine::Viewport& p = controls_.fit().picture;
     const SDL_Rect picture{p.x, p.y, p.width, p.height};
     if (!drawer_.drawFrame(engine_, renderer_, picture, alpha, redraw_)) return false;
+    drawnPixels_ += drawer_.drawnPixels();
     // Frames run to catch up, all but the last, were never shown.
     if (due > 1) dropped_ += due - 1;
     const double asked = clockSeconds(), busy = processorSeconds();
@@ -169,7 +172,29 @@ void FrameStep::finish() {
     engine_.finish();
     engine::Log::info(std::to_string(frame_) + " game frames, " + std::to_string(presented_) +
                       " presented (" + std::to_string(between_) + " between two frames), " +
-                      std::to_string(dropped_) + " dropped");
+                      std::to_string(dropped_) + " dropped" + lostAndDrawn());
+}
+
+// The rest of the last line: the game time let go and the run's length, so that a game that
+// ran slow cannot pass for one that kept up, and the pixels drawn a present against the
+// window's own.
+std::string FrameStep::lostAndDrawn() const {
+    const auto seconds = [](double s) {
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2f", s);
+        return std::string(text);
+    };
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    const double perPresent =
+        presented_ > 0 ? static_cast<double>(drawnPixels_) / static_cast<double>(presented_) : 0.0;
+    const double window = static_cast<double>(w) * h;
+    char drawn[96];
+    std::snprintf(drawn, sizeof drawn, "%.0f pixels drawn a present (%.2f times the %dx%d window)",
+                  perPresent, window > 0.0 ? perPresent / window : 0.0, w, h);
+    return "; " + seconds(pacer_.letGo() + pacer_.letGoForLoads()) + " s of game time let go (" +
+           seconds(pacer_.letGoForLoads()) + " s for loads) in " +
+           seconds(clockSeconds() - started_) + " s; " + drawn;
 }
 
 }  // namespace app

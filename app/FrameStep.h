@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <optional>
+#include <string>
 
 #include "app/FramePacer.h"
 #include "engine/render/SceneRenderer.h"
@@ -43,6 +44,7 @@ private:
     bool present(float alpha, int due);
     void restartAfterLoad();
     double untilNext(bool justPresented) const;
+    std::string lostAndDrawn() const;
 
     engine::Engine& engine_;
     DesktopControls& controls_;
@@ -52,10 +54,12 @@ private:
     engine::SceneRenderer drawer_;
     bool kept_;  // whether the window keeps its pixels from one present to the next
     FramePacer pacer_;
+    double started_;
     float shownAlpha_ = 1.f;  // the fraction last drawn
     bool redraw_ = true;
     bool failed_ = false;
     long frame_ = 0, presented_ = 0, between_ = 0, dropped_ = 0;
+    long long drawnPixels_ = 0;  // over every present
     int loads_;
     unsigned long uploads_;
 };

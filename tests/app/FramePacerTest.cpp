@@ -45,6 +45,31 @@ TEST(FramePacerTest, AStallCatchesUpAFewFramesAndLetsTheRestGo) {
     EXPECT_FLOAT_EQ(pacer.alpha(2.0), 1.f);    // and the newest frame shown whole
     EXPECT_EQ(pacer.framesDue(2.001, 60), 0);  // not owed afterwards
     EXPECT_EQ(pacer.framesDue(2.0 + 1.0 / 60, 60), 1);
+    // What was not caught up is told: the frames run and the time let go make up the time.
+    EXPECT_NEAR(pacer.letGo(), 2.0 - app::FramePacer::kMaxCatchUp / 60.0, 1e-9);
+    EXPECT_EQ(pacer.letGoForLoads(), 0.0);
+}
+
+TEST(FramePacerTest, FramesRunAndTimeLetGoAddUpToTheTimeGoneByHoweverTheLoopStalls) {
+    // A loop waking late now and then, by a slot (let go at once on its own grid) or by a long
+    // stall, and a load once.
+    for (const double display : {60.0, 0.0}) {
+        app::FramePacer pacer(0.0, display, 60.0);
+        long frames = 0;
+        double t = 0.0;
+        for (int wake = 0; wake < 2000; ++wake) {
+            t += 1.0 / 60 + (wake % 97 == 0 ? 0.5 : wake % 13 == 0 ? 1.0 / 60 : 0.0);
+            if (wake == 1000) {
+                t += 0.3;
+                pacer.restart(t);
+            }
+            frames += pacer.framesDue(pacer.presentTime(t), 60);
+        }
+        const double accounted = frames / 60.0 + pacer.letGo() + pacer.letGoForLoads();
+        EXPECT_NEAR(accounted, t, 2.0 / 60) << display;
+        EXPECT_GT(pacer.letGo(), 20 * 0.4) << display;
+        EXPECT_NEAR(pacer.letGoForLoads(), 0.3, 2.0 / 60) << display;
+    }
 }
 
 TEST(FramePacerTest, AfterALoadTheGameTakesUpFromThereWithNothingToCatchUp) {

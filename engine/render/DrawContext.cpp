@@ -82,15 +82,24 @@ bool DrawnPixels::add(const SDL_Rect& rect, double area) {
     return true;
 }
 
-SDL_Texture* DrawContext::tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const {
+bool DrawContext::Picture::present() const {
+    return sprite ? sprite->pixelWidth() > 0 && sprite->pixelHeight() > 0 : *surface != nullptr;
+}
+
+const void* DrawContext::Picture::key() const {
+    return sprite ? sprite->textureKey() : surface->get();
+}
+
+SDL_Texture* DrawContext::tinted(Picture picture, Color tint) const {
     // Measuring needs no texture: the picture is uploaded when it is first drawn.
     if (reach) {
         opaqueCopy_ =
-            cover && textures && textures->knownOpaque(surface.get()) && channel(tint.a) == 255;
+            cover && textures && textures->knownOpaque(picture.key()) && channel(tint.a) == 255;
         return nullptr;
     }
     bool opaque = false;
-    SDL_Texture* texture = textures->get(surface, &opaque);
+    SDL_Texture* texture = picture.sprite ? textures->get(*picture.sprite, &opaque)
+                                          : textures->get(*picture.surface, &opaque);
     if (!texture) return nullptr;
     const Uint8 alpha = channel(tint.a);
     SDL_SetTextureColorMod(texture, channel(tint.r), channel(tint.g), channel(tint.b));
@@ -118,6 +127,11 @@ SDL_FPoint DrawContext::toOutput(Vec3 world) const {
 void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre, Vec2 size,
                               float rotation, bool flipX, bool flipY, Color tint,
                               bool snapToPixels) const {
+    drawWhole({nullptr, &surface}, centre, size, rotation, flipX, flipY, tint, snapToPixels);
+}
+
+void DrawContext::drawWhole(Picture picture, Vec3 centre, Vec2 size, float rotation, bool flipX,
+                            bool flipY, Color tint, bool snapToPixels) const {
     if (tint.a <= 0.f) return;
     float w = size.x * pixelsPerUnitX();
     float h = size.y * pixelsPerUnitY();
@@ -130,8 +144,8 @@ void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 
         flipY = !flipY;
     }
     if (w < 0.01f || h < 0.01f) return;
-    if (!surface) return;
-    SDL_Texture* texture = tinted(surface, tint);
+    if (!picture.present()) return;
+    SDL_Texture* texture = tinted(picture, tint);
     if (!texture && !reach) return;
 
     const SDL_FPoint c = toOutput(centre);
@@ -151,9 +165,14 @@ void DrawContext::drawSurface(const std::shared_ptr<SDL_Surface>& surface, Vec3 
 void DrawContext::drawPieces(const std::shared_ptr<SDL_Surface>& surface, Vec3 centre,
                              const std::vector<PicturePiece>& pieces, float rotation, bool flipX,
                              bool flipY, Color tint) const {
+    piecesOf({nullptr, &surface}, centre, pieces, rotation, flipX, flipY, tint);
+}
+
+void DrawContext::piecesOf(Picture picture, Vec3 centre, const std::vector<PicturePiece>& pieces,
+                           float rotation, bool flipX, bool flipY, Color tint) const {
     if (tint.a <= 0.f || pieces.empty()) return;
-    if (!surface) return;
-    SDL_Texture* texture = tinted(surface, tint);
+    if (!picture.present()) return;
+    SDL_Texture* texture = tinted(picture, tint);
     if (!texture && !reach) return;
     int flip = SDL_FLIP_NONE;
     if (flipX) flip |= SDL_FLIP_HORIZONTAL;
@@ -201,7 +220,7 @@ void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, floa
         return;
     }
     if (mode == DrawMode::Simple) {
-        drawSurface(sprite.sharedSurface(), centre, size, rotation, flipX, flipY, tint);
+        drawWhole({&sprite, nullptr}, centre, size, rotation, flipX, flipY, tint, false);
         return;
     }
     // A negative side mirrors, as for drawSurface; the pieces are laid out on the plain sizes.
@@ -222,7 +241,7 @@ void DrawContext::drawPicture(const Sprite& sprite, Vec3 centre, Vec2 size, floa
         const Vec2 own = sprite.size();
         pieces = tiledPieces(w, h, {own.x * scale.x, own.y * scale.y}, drawn);
     }
-    drawPieces(sprite.sharedSurface(), centre, pieces, rotation, flipX, flipY, tint);
+    piecesOf({&sprite, nullptr}, centre, pieces, rotation, flipX, flipY, tint);
 }
 
 void DrawContext::drawParts(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation,
@@ -241,8 +260,36 @@ void DrawContext::drawParts(const Sprite& sprite, Vec3 centre, Vec2 size, float 
         pieces.push_back(
             {{0, 0, w, h}, {-drawn.x * 0.5f, -drawn.y * 0.5f}, {drawn.x * 0.5f, drawn.y * 0.5f}});
     }
-    drawPieces(sprite.sharedSurface(), centre, islandPieces(pieces, sprite.islands()), rotation,
-               flipX, flipY, tint);
+    piecesOf({&sprite, nullptr}, centre, islandPieces(pieces, sprite.islands()), rotation, flipX,
+             flipY, tint);
+}
+
+void DrawContext::addParts(const SDL_FRect& dst, float rotation, float margin,
+                           const SDL_Rect& box) const {
+    const float along = std::max(dst.w, dst.h), across = std::min(dst.w, dst.h);
+    // Boxes about twice as long as the copy is wide, at most this many.
+    constexpr int kMostSegments = 16;
+    const int segments =
+        splitTurned && rotation != 0.f && across > 0.f
+            ? std::clamp(static_cast<int>(std::ceil(along / (2.f * across))), 1, kMostSegments)
+            : 1;
+    if (segments == 1) {
+        parts->push_back(box);
+        return;
+    }
+    // SDL turns clockwise on a y-down output by -rotation: the long side's direction there.
+    const float rad = -rotation * math::kDeg2Rad;
+    const bool wide = dst.w >= dst.h;
+    const float dx = wide ? std::cos(rad) : -std::sin(rad);
+    const float dy = wide ? std::sin(rad) : std::cos(rad);
+    const float step = along / static_cast<float>(segments);
+    const float cx = dst.x + dst.w * 0.5f, cy = dst.y + dst.h * 0.5f;
+    for (int i = 0; i < segments; ++i) {
+        const float d = (static_cast<float>(i) + 0.5f) * step - along * 0.5f;
+        const float w = wide ? step : dst.w, h = wide ? dst.h : step;
+        const SDL_FRect piece{cx + d * dx - w * 0.5f, cy + d * dy - h * 0.5f, w, h};
+        parts->push_back(boxOf(piece, rotation, margin));
+    }
 }
 
 void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst,
@@ -258,7 +305,7 @@ void DrawContext::copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_F
     constexpr float kMargin = 1.f;
     SDL_Rect grown = boxOf(dst, rotation, kMargin);
     if (grown.w <= 0 || grown.h <= 0) return;
-    if (parts) parts->push_back(grown);
+    if (parts) addParts(dst, rotation, kMargin, grown);
     if (reach->w > 0 && reach->h > 0) SDL_UnionRect(reach, &grown, &grown);
     *reach = grown;
     if (cover) {

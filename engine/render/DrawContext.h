@@ -46,8 +46,11 @@ struct DrawContext {
     // pixels. Left empty when none.
     SDL_Rect* cover = nullptr;
     // When set too, every copy measured adds the pixels it could touch here: a picture drawn in
-    // parts (see drawInParts) tells where each of them lands.
+    // parts (see drawPicture) tells where each of them lands. With splitTurned, a long turned
+    // copy (a tilted plank) adds a row of boxes along its length rather than the one box
+    // around it, most of which it leaves alone.
     std::vector<SDL_Rect>* parts = nullptr;
+    bool splitTurned = false;
     // When drawing, counts the pixels drawn and skips copies outside its clip.
     DrawnPixels* drawn = nullptr;
 
@@ -88,12 +91,26 @@ private:
     mutable SDL_FRect coverBox_{};    // the copies' bounding box
     mutable double coverArea_ = 0.0;  // and the sum of their areas
 
-    // The surface's texture tinted, when drawing (none when measuring, or when it fails).
+    // A picture drawn: a sprite's (its texture made from pixels read only when it has none)
+    // or a surface the program made.
+    struct Picture {
+        const Sprite* sprite = nullptr;
+        const std::shared_ptr<SDL_Surface>* surface = nullptr;
+        bool present() const;
+        const void* key() const;
+    };
+    void drawWhole(Picture picture, Vec3 centre, Vec2 size, float rotation, bool flipX, bool flipY,
+                   Color tint, bool snapToPixels) const;
+    void piecesOf(Picture picture, Vec3 centre, const std::vector<PicturePiece>& pieces,
+                  float rotation, bool flipX, bool flipY, Color tint) const;
+    // The picture's texture tinted, when drawing (none when measuring, or when it fails).
     // A fully opaque picture drawn at full alpha is copied without blending.
-    SDL_Texture* tinted(const std::shared_ptr<SDL_Surface>& surface, Color tint) const;
+    SDL_Texture* tinted(Picture picture, Color tint) const;
     // drawPicture of a picture in parts.
     void drawParts(const Sprite& sprite, Vec3 centre, Vec2 size, float rotation, bool flipX,
                    bool flipY, Color tint, DrawMode mode, Vec2 pieceScale) const;
+    // The boxes a measured copy adds to `parts`; `box` is the one around all of it.
+    void addParts(const SDL_FRect& dst, float rotation, float margin, const SDL_Rect& box) const;
     // A picture put at dst, turned about its centre: drawn, or its pixels added to `reach`.
     void copy(SDL_Texture* texture, const SDL_Rect* source, const SDL_FRect& dst, float rotation,
               int flip) const;

@@ -287,11 +287,11 @@ bool SceneRenderer::updateCanvas(Engine& engine, SDL_Renderer* renderer, const S
     context.drawn = &drawn_;
 
     const bool whole = !canvas_.valid || frame != canvas_.frame;
-    measureItems(context, whole);
     if (clipChecked_ != renderer) {
         clipChecked_ = renderer;
         clipsExactly_ = clipsExactly(renderer);
     }
+    measureItems(context, whole);
     DirtyRegion dirty(area.w, area.h);
     const Changes changes = findChanges(dirty, whole);
     const size_t lower = layers_.update(spareShown_, whole, changes.steady, changes.inOrder,
@@ -335,6 +335,8 @@ void SceneRenderer::measureItems(const DrawContext& context, bool whole) {
         measure.reach = &reach;
         measure.cover = &cover;
         measure.parts = &spareParts_;
+        // Where pictures must be drawn whole, a part stands for a whole copy.
+        measure.splitTurned = clipsExactly_;
         measure.drawn = nullptr;
         spareParts_.clear();
         item.drawable->draw(measure, item.pose);

@@ -64,13 +64,29 @@ const std::shared_ptr<SDL_Surface>& Sprite::sharedSurface() const {
 }
 
 void Sprite::release() {
+    if (path_.empty()) return;
+    surface_.reset();
+    owner_.reset();
+    uploaded_ = false;
+}
+
+const std::shared_ptr<const void>& Sprite::textureOwner() const {
+    if (!owner_) owner_ = std::make_shared<char>();
+    return owner_;
+}
+
+void Sprite::pixelsUploaded() const {
+    uploaded_ = true;
     if (!path_.empty()) surface_.reset();
 }
 
 const std::vector<SDL_Rect>& Sprite::islands() const {
     if (!islandsFound_) {
+        const bool held = loaded();
         islands_ = pictureIslands(surface());
         islandsFound_ = true;
+        // Read again only for this: a texture holds the picture already.
+        if (!held && uploaded_ && !path_.empty()) surface_.reset();
     }
     return islands_;
 }

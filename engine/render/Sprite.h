@@ -31,9 +31,17 @@ public:
     const std::shared_ptr<SDL_Surface>& sharedSurface() const;
     // Whether the pixels are in memory now.
     bool loaded() const { return surface_ != nullptr; }
-    // Frees the pixels of a picture from a file (a texture made of them keeps its own copy of
-    // the surface until its cache lets it go).
+    // Frees the pixels of a picture from a file (a texture made of them goes when its cache next
+    // sweeps).
     void release();
+    // What a renderer's texture of the picture is known by, and what keeps that texture: the
+    // same from the pixels' first reading until release(), however often they are freed and
+    // read again in between.
+    const void* textureKey() const { return textureOwner().get(); }
+    const std::shared_ptr<const void>& textureOwner() const;
+    // A texture now holds the pixels: a picture from a file frees its own, and reads them again
+    // only for another renderer's texture (a screenshot's).
+    void pixelsUploaded() const;
     const std::string& path() const { return path_; }
 
     float pixelsPerUnit() const { return pixelsPerUnit_; }
@@ -58,6 +66,8 @@ private:
     mutable bool failed_ = false;
     mutable std::vector<SDL_Rect> islands_;
     mutable bool islandsFound_ = false;
+    mutable std::shared_ptr<const void> owner_;
+    mutable bool uploaded_ = false;
     int width_ = 0;
     int height_ = 0;
     float pixelsPerUnit_;

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Log.h"
+#include "engine/render/Sprite.h"
 
 namespace engine {
 namespace {
@@ -45,7 +46,24 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface, bool
         if (opaque) *opaque = it->second.opaque;
         return it->second.texture;
     }
-    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface.get());
+    return make(surface.get(), surface, surface.get(), opaque);
+}
+
+SDL_Texture* TextureCache::get(const Sprite& sprite, bool* opaque) {
+    if (auto it = entries_.find(sprite.textureKey()); it != entries_.end()) {
+        if (opaque) *opaque = it->second.opaque;
+        return it->second.texture;
+    }
+    SDL_Surface* surface = sprite.surface();
+    if (!surface) return nullptr;
+    SDL_Texture* texture = make(sprite.textureKey(), sprite.textureOwner(), surface, opaque);
+    if (texture) sprite.pixelsUploaded();
+    return texture;
+}
+
+SDL_Texture* TextureCache::make(const void* key, std::shared_ptr<const void> owner,
+                                SDL_Surface* surface, bool* opaque) {
+    SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer_, surface);
     if (!texture) {
         if (!warned_) Log::warning(std::string("Texture could not be made: ") + SDL_GetError());
         warned_ = true;
@@ -53,21 +71,21 @@ SDL_Texture* TextureCache::get(const std::shared_ptr<SDL_Surface>& surface, bool
     }
     SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
-    const bool solid = fullyOpaque(surface.get());
+    const bool solid = fullyOpaque(surface);
     if (opaque) *opaque = solid;
-    entries_.emplace(surface.get(), Entry{surface, texture, solid});
+    entries_.emplace(key, Entry{std::move(owner), texture, solid});
     ++created_;
     return texture;
 }
 
-bool TextureCache::knownOpaque(const SDL_Surface* surface) const {
-    const auto it = entries_.find(surface);
+bool TextureCache::knownOpaque(const void* key) const {
+    const auto it = entries_.find(key);
     return it != entries_.end() && it->second.opaque;
 }
 
 void TextureCache::sweep() {
     std::erase_if(entries_, [](auto& item) {
-        if (item.second.surface.use_count() > 1) return false;
+        if (item.second.owner.use_count() > 1) return false;
         SDL_DestroyTexture(item.second.texture);
         return true;
     });

@@ -32,12 +32,9 @@ void UIImage::describe(Fields& f) const {
 void UIImage::draw(const DrawContext& context, const Pose& pose) const {
     const Vec2 base = baseSize();
     const Vec2 drawn{base.x * pose.scale.x, base.y * pose.scale.y};
-    if (sprite && drawMode != DrawMode::Simple) {
+    if (sprite) {
         context.drawPicture(*sprite, pose.position, drawn, pose.rotation, flipX, flipY, color,
                             drawMode, border, {1.f, 1.f});
-    } else if (sprite) {
-        context.drawSurface(sprite->sharedSurface(), pose.position, drawn, pose.rotation, flipX,
-                            flipY, color);
     } else {
         context.fillRect(pose.position, drawn, pose.rotation, color);
     }

@@ -3,6 +3,7 @@
 #include "RenderFixture.h"
 #include "engine/render/SpriteLibrary.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/TextureCache.h"
 
 namespace engine::testing {
 namespace {
@@ -143,7 +144,7 @@ TEST_F(RenderTest, TheDensityNearestAboveTheScreensNeedIsReadAndSizesStayInWorld
     EXPECT_TRUE(near(shot.at(4.5f, 0.f), kBackground));
 }
 
-TEST_F(RenderTest, PixelsAreDecodedWhenFirstDrawnAndFreedWhenNoSceneShowsThem) {
+TEST_F(RenderTest, PixelsAreDecodedWhenFirstDrawnAndHeldOnlyByTheirTexture) {
     AssetFolder assets;
     assets.picture("Shown", 32, 32, kRed, 16);
     assets.picture("Hidden", 32, 32, kGreen, 16);
@@ -162,20 +163,35 @@ TEST_F(RenderTest, PixelsAreDecodedWhenFirstDrawnAndFreedWhenNoSceneShowsThem) {
         panel.setActive(false);
         s.createObject("Left").addComponent<SpriteRenderer>().sprite = left;
     });
-    shoot();
-    EXPECT_TRUE(shown->loaded());
-    EXPECT_FALSE(hidden->loaded());  // a hidden panel costs nothing until it shows
-    EXPECT_TRUE(left->loaded());
-
-    // The next scene keeps showing one picture and drops the other.
-    load([&](Scene& s) { s.createObject("Shown").addComponent<SpriteRenderer>().sprite = shown; });
-    EXPECT_TRUE(shown->loaded());
-    EXPECT_FALSE(left->loaded());
+    // Drawn, each picture is held once: by its texture, the decoded pixels freed (the
+    // pictures the program made itself stay).
+    const size_t made = library.pixelBytes();
+    SDL_Surface* target = SDL_CreateRGBSurfaceWithFormat(0, 64, 64, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(target);
+    {
+        TextureCache textures(renderer);
+        ASSERT_NE(textures.get(*shown), nullptr);
+        EXPECT_FALSE(shown->loaded());
+        EXPECT_EQ(library.pixelBytes(), made);
+        EXPECT_EQ(textures.get(*shown), textures.get(*shown));  // not read again
+        EXPECT_FALSE(shown->loaded());
+        // A renderer of its own (a screenshot's) reads them again for its texture.
+        EXPECT_TRUE(near(shoot().at(0.f, 0.f), kBlue));
+        EXPECT_FALSE(shown->loaded());
+        EXPECT_FALSE(left->loaded());
+        EXPECT_FALSE(hidden->loaded());  // a hidden panel costs nothing until it shows
+        EXPECT_EQ(library.pixelBytes(), made);
+        // Let go by the scenes, the picture's texture goes at the next sweep.
+        load(
+            [&](Scene& s) { s.createObject("Left").addComponent<SpriteRenderer>().sprite = left; });
+        textures.sweep();
+        EXPECT_EQ(textures.size(), 0u);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(target);
 
     // Shown again, a freed picture is read anew.
-    load([&](Scene& s) { s.createObject("Left").addComponent<SpriteRenderer>().sprite = left; });
     EXPECT_TRUE(near(shoot().at(0.f, 0.f), kBlue));
-    EXPECT_TRUE(left->loaded());
 }
 
 // Art added to the game keeps its world size at every density it is built at, to the pixel

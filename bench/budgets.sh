@@ -5,7 +5,13 @@
 #   peak memory while playing, headless and in a 450x900 window;
 #   CPU of a core in a window on the start screen, paused, on a screen where nothing moves;
 #   game frames, presented frames and dropped frames while playing;
-#   size of the stripped binary and of the built asset folder.
+#   size of the stripped binary and of the built asset folder;
+#   then at 450x900, 1080x1920 and 1080x2160: peak memory headless in each scene, and in the
+#   window the CPU of each scene, the playing frame counts with the game time let go and the
+#   pixels drawn a present, against a program that redraws the whole window every frame;
+#   pixels drawn a present while playing, in the window and through a canvas (SDL's dummy video
+#   driver), at 1080x1920, 1080x2160 and 1440x3200; start-up on the dummy video driver; and the
+#   size of the built .deb's binary and data.
 # The window runs on a private X server (Xvfb), driven by xdotool.
 # Usage: bench/budgets.sh [build-dir] [runs]
 set -euo pipefail
@@ -76,7 +82,7 @@ SCRIPT
 
 # The window, on a private X server.
 for n in $(seq 90 140); do [ -e /tmp/.X11-unix/X$n ] || { disp=$n; break; }; done
-Xvfb ":$disp" -screen 0 1280x1024x24 -nolisten tcp > /dev/null 2>&1 &
+Xvfb ":$disp" -screen 0 1500x3300x24 -nolisten tcp > /dev/null 2>&1 &
 xpid=$!
 for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$disp" ] && break; sleep 0.1; done
 export DISPLAY=":$disp"
@@ -144,6 +150,128 @@ else
   row "playing: frame counts" "?" "" ""
 fi
 
+# Every scene headless at each size: the privacy panel of a first launch, the start screen, a
+# run in progress and the menu, each drawn at its end, against the bare program's frame.
+headless_scene() { # size, scene, then the game's own options
+  local size=$1 scene=$2
+  shift 2
+  echo "{\"frame\": 300, \"screenshot\": \"$work/scene.png\"}" > "$work/shot.json"
+  case $scene in
+    first) rm -rf "$work/d"; mkdir -p "$work/d" ;;
+    *) returning "$work/d" ;;
+  esac
+  local script="$work/shot.json"
+  [ "$scene" = playing ] && script="$work/run.json"
+  measure "$game" --headless --screen "$size" --frames 660 --data-dir "$work/d" --script "$script" "$@" | cut -d' ' -f2
+}
+for size in 450x900 1080x1920 1080x2160; do
+  b=$(measure "$bare" --headless --screen "$size" --shot "$work/bare.png" | cut -d' ' -f2)
+  for scene in first start playing menu; do
+    extra=()
+    [ $scene = menu ] && extra=(--scene MenuScene)
+    g=$(cd "$work" && headless_scene "$size" $scene "${extra[@]}")
+    row "peak memory headless $size, $scene (MB, budget 2.5x)" "$((g / 1024))" "$((b / 1024))" "$(ratio "$g" "$b")"
+  done
+done
+
+# The last line of a run's log: game frames, presented, let go, pixels drawn a present.
+frame_line() { grep -o "[0-9]* game frames, .*" "$1" | tail -1 || true; }
+drawn_share() { local x; x=$(sed -n 's/.*(\([0-9.]*\) times the .*/\1/p' <<< "$1"); echo "${x:--}"; }
+# Wall seconds of one run, to the millisecond (a start-up on the dummy driver takes a few tens).
+wall() {
+  local t0=$EPOCHREALTIME
+  "$@" > /dev/null 2>&1 || true
+  awk -v a="$t0" -v b="$EPOCHREALTIME" 'BEGIN { printf "%.3f\n", b - a }'
+}
+# Plays ten seconds with the autopilot at a size; prints the log's last line. The process's
+# CPU share over the run is left in $work/cpu.
+play() { # size, then environment assignments
+  local size=$1
+  shift
+  returning "$work/d"
+  env "$@" "$game" --screen "$size" --data-dir "$work/d" --autopilot --frames 600 > "$work/auto.log" 2>&1 &
+  local pid=$!
+  sleep 3
+  cpu $pid 2 > "$work/cpu"
+  wait $pid 2> /dev/null || true
+  frame_line "$work/auto.log"
+}
+
+# Each scene in the window at each size, against the bare window waiting, and playing against
+# the bare program drawing the whole window every frame.
+for size in 450x900 1080x1920 1080x2160; do
+  "$bare" --screen "$size" --wait 20 > /dev/null 2>&1 &
+  bpid=$!
+  sleep 2
+  idle=$(cpu $bpid 2)
+  kill $bpid 2> /dev/null || true
+  wait $bpid 2> /dev/null || true
+  rm -rf "$work/d"; mkdir -p "$work/d"
+  "$game" --screen "$size" --data-dir "$work/d" > /dev/null 2>&1 &
+  gpid=$!
+  sleep 3
+  row "CPU windowed $size, privacy panel" "$(cpu $gpid 2)" "$idle" ""
+  kill $gpid 2> /dev/null || true
+  wait $gpid 2> /dev/null || true
+  returning "$work/d"
+  "$game" --screen "$size" --data-dir "$work/d" > /dev/null 2>&1 &
+  gpid=$!
+  sleep 3
+  wid=$(xdotool search --sync --name "Glow Crater" | head -1)
+  row "CPU windowed $size, start screen" "$(cpu $gpid 2)" "$idle" ""
+  w=${size%x*}; h=${size#*x}
+  xdotool mousemove --window "$wid" $((w / 2)) $((h * 76 / 90)) mousedown 1
+  for i in $(seq 1 20); do xdotool mousemove --window "$wid" $((w / 2 + i * w / 150)) $((h * 76 / 90)); sleep 0.016; done
+  xdotool mouseup 1
+  sleep 0.6
+  xdotool key --window "$wid" Escape
+  sleep 1.5
+  row "CPU windowed $size, paused" "$(cpu $gpid 2)" "$idle" ""
+  kill -TERM $gpid 2> /dev/null || true
+  wait $gpid 2> /dev/null || true
+
+  "$bare" --screen "$size" --redraw 12 > /dev/null 2>&1 &
+  bpid=$!
+  sleep 3
+  full=$(cpu $bpid 2)
+  kill $bpid 2> /dev/null || true
+  wait $bpid 2> /dev/null || true
+  line=$(play "$size")
+  played=$(cat "$work/cpu")
+  row "CPU windowed $size, playing (budget 1.5x the full redraw)" "$played" "$full" "$(ratio "${played%%%*}" "${full%%%*}")"
+  row "  $size: game frames, presented, dropped; game time let go" "${line%%;*}" "" ""
+  rest=${line#*; }
+  row "  $size: let go / run length" "${rest%%;*}" "" ""
+  row "  $size: pixels drawn a present, x the window" "$(drawn_share "$line")" "" ""
+done
+
+# Pixels drawn a present while playing: in the window (which keeps its pixels: budget 1.5x)
+# and through a canvas on SDL's dummy video driver (its final copy included: budget 2.0x).
+for size in 1080x1920 1080x2160 1440x3200; do
+  kept=$(drawn_share "$(play "$size")")
+  canvas=$(drawn_share "$(play "$size" SDL_VIDEODRIVER=dummy)")
+  row "pixels drawn a present playing $size, window / canvas (x)" "$kept / $canvas" "" ""
+done
+
+# Start-up to the first present on SDL's dummy video driver, where no X server's own start-up
+# dilutes it; and with GLIBC_TUNABLES already set, so the game does not start itself again.
+for tunables in "" "glibc.malloc.hugetlb=1"; do
+  for kind in returning first; do
+    g=(); b=()
+    for _ in $(seq "$runs"); do
+      if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
+      if [ -n "$tunables" ]; then
+        g+=("$(GLIBC_TUNABLES=$tunables SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
+      else
+        g+=("$(SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
+      fi
+      b+=("$(SDL_VIDEODRIVER=dummy wall "$bare" --screen 450x900)")
+    done
+    gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
+    row "start-up dummy video, $kind${tunables:+ (GLIBC_TUNABLES set)} (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
+  done
+done
+
 # Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes.
 strip -o "$work/glowcrater" "$game"
 bin=$(stat -c %s "$work/glowcrater")
@@ -152,3 +280,15 @@ assets=$(bytes "$build/assets")
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1000000 }'; }
 row "stripped binary + asset folder (MB, budget 8)" "$(mb $((bin + assets)))" "" ""
 row "  binary / pictures / sounds / font / icons (MB)" "$(mb "$bin") / $(mb "$(bytes "$build/assets/images")") / $(mb "$(bytes "$build/assets/sounds")") / $(mb "$(bytes "$build/assets/fonts")") / $(mb "$(bytes "$build/assets/icons")")" "" ""
+
+# What ships: the .deb's binary and data (its files under /usr/games and /usr/share/glowcrater;
+# the font comes from Debian's own package), built from this build folder.
+if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null &&
+  (cd "$build" && cpack -G DEB -B "$work/deb" > "$work/cpack.log" 2>&1); then
+  deb=$(ls "$work"/deb/*.deb | head -1)
+  shipped=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv |
+    awk '$6 ~ /^\.\/usr\/(games\/|share\/glowcrater\/)/ && $1 !~ /^d/ { s += $3 } END { print s + 0 }')
+  row ".deb binary + data (MB, budget 8)" "$(mb "$shipped")" "" ""
+else
+  row ".deb binary + data (MB, budget 8)" "? (cpack or dpkg-deb failed)" "" ""
+fi

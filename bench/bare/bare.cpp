@@ -4,8 +4,10 @@
 // that takes one step, reads one JSON document, and presents one frame. --shot FILE saves that
 // frame as PNG, as the game's headless screenshots do; --wait S then waits on events for S
 // seconds (the window's idle cost and memory); --present S first presents a cleared frame 60
-// times a second for S seconds (what presenting alone costs).
-//   glowcrater_bare [--headless] [--screen WxH] [--shot FILE] [--present S] [--wait S]
+// times a second for S seconds (what presenting alone costs); --redraw S draws a picture over
+// the whole window and presents it 60 times a second for S seconds (a full redraw each frame).
+//   glowcrater_bare [--headless] [--screen WxH] [--shot FILE] [--present S] [--redraw S]
+//                   [--wait S]
 
 #include <AL/al.h>
 #include <AL/alc.h>
@@ -13,6 +15,7 @@
 #include <SDL_image.h>
 #include <box2d/box2d.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -23,7 +26,7 @@ int main(int argc, char** argv) {
     bool headless = false;
     int width = 450, height = 900;
     std::string shot;
-    double wait = 0.0, present = 0.0;
+    double wait = 0.0, present = 0.0, redraw = 0.0;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--headless") {
@@ -34,12 +37,15 @@ int main(int argc, char** argv) {
             shot = argv[++i];
         } else if (a == "--present" && i + 1 < argc) {
             present = std::atof(argv[++i]);
+        } else if (a == "--redraw" && i + 1 < argc) {
+            redraw = std::atof(argv[++i]);
         } else if (a == "--wait" && i + 1 < argc) {
             wait = std::atof(argv[++i]);
         } else {
             std::fprintf(
                 stderr,
-                "usage: %s [--headless] [--screen WxH] [--shot FILE] [--present S] [--wait S]\n",
+                "usage: %s [--headless] [--screen WxH] [--shot FILE] [--present S] [--redraw S] "
+                "[--wait S]\n",
                 argv[0]);
             return 2;
         }
@@ -90,6 +96,36 @@ int main(int argc, char** argv) {
             SDL_RenderPresent(renderer);
             SDL_Delay(16);
         }
+    }
+    if (redraw > 0.0) {
+        // A picture of a quarter of the window's size, blended over the whole of it each frame,
+        // as a game that draws every frame anew draws its backdrop.
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(renderer, &w, &h);
+        SDL_Surface* picture = SDL_CreateRGBSurfaceWithFormat(
+            0, std::max(1, w / 2), std::max(1, h / 2), 32, SDL_PIXELFORMAT_ARGB8888);
+        if (!picture) return 1;
+        auto* px = static_cast<Uint32*>(picture->pixels);
+        for (int y = 0; y < picture->h; ++y) {
+            for (int x = 0; x < picture->w; ++x) {
+                px[y * picture->pitch / 4 + x] =
+                    0xE0000000u | static_cast<Uint32>((x * 255 / picture->w) << 16 | (y & 255));
+            }
+        }
+        SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "linear");
+        SDL_Texture* texture = SDL_CreateTextureFromSurface(renderer, picture);
+        SDL_FreeSurface(picture);
+        if (!texture) return 1;
+        SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+        const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(redraw * 1000.0);
+        while (SDL_GetTicks64() < end) {
+            SDL_RenderClear(renderer);
+            SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+            SDL_RenderPresent(renderer);
+            SDL_Delay(16);
+            SDL_PumpEvents();
+        }
+        SDL_DestroyTexture(texture);
     }
     if (wait > 0.0) {
         const Uint64 end = SDL_GetTicks64() + static_cast<Uint64>(wait * 1000.0);

@@ -66,7 +66,7 @@ public:
     void setOutputKept(bool kept);
     // Canvas pixels the last drawFrame drew again (rectangles that overlap count twice).
     long long redrawnPixels() const { return redrawn_; }
-    // Pixels the last drawFrame (or draw) put anywhere: fills, every picture as often as it was
+    // Pixels the last drawFrame put anywhere: fills, every picture as often as it was
     // drawn over another, the still layers made and the canvas copied to the output.
     long long drawnPixels() const { return drawn_.count; }
 

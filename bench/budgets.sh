@@ -240,8 +240,9 @@ for size in 450x900 1080x1920 1080x2160; do
   played=$(cat "$work/cpu")
   row "CPU windowed $size, playing (budget 1.5x the full redraw)" "$played" "$full" "$(ratio "${played%%%*}" "${full%%%*}")"
   row "  $size: game frames, presented, dropped; game time let go" "${line%%;*}" "" ""
-  rest=${line#*; }
-  row "  $size: let go / run length" "${rest%%;*}" "" ""
+  rest=-
+  [[ $line == *";"* ]] && rest=${line#*; } && rest=${rest%%;*}
+  row "  $size: let go / run length" "$rest" "" ""
   row "  $size: pixels drawn a present, x the window" "$(drawn_share "$line")" "" ""
 done
 
@@ -282,9 +283,10 @@ row "stripped binary + asset folder (MB, budget 8)" "$(mb $((bin + assets)))" ""
 row "  binary / pictures / sounds / font / icons (MB)" "$(mb "$bin") / $(mb "$(bytes "$build/assets/images")") / $(mb "$(bytes "$build/assets/sounds")") / $(mb "$(bytes "$build/assets/fonts")") / $(mb "$(bytes "$build/assets/icons")")" "" ""
 
 # What ships: the .deb's binary and data (its files under /usr/games and /usr/share/glowcrater;
-# the font comes from Debian's own package), built from this build folder.
+# the font comes from Debian's own package), built from this build folder (what it has not
+# built yet is built first).
 if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null &&
-  (cd "$build" && cpack -G DEB -B "$work/deb" > "$work/cpack.log" 2>&1); then
+  (cd "$build" && MAKEFLAGS=-j4 cpack -G DEB -B "$work/deb" > "$work/cpack.log" 2>&1); then
   deb=$(ls "$work"/deb/*.deb | head -1)
   shipped=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv |
     awk '$6 ~ /^\.\/usr\/(games\/|share\/glowcrater\/)/ && $1 !~ /^d/ { s += $3 } END { print s + 0 }')

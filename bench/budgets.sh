@@ -255,22 +255,16 @@ for size in 1080x1920 1080x2160 1440x3200; do
 done
 
 # Start-up to the first present on SDL's dummy video driver, where no X server's own start-up
-# dilutes it; and with GLIBC_TUNABLES already set, so the game does not start itself again.
-for tunables in "" "glibc.malloc.hugetlb=1"; do
-  for kind in returning first; do
-    g=(); b=()
-    for _ in $(seq "$runs"); do
-      if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
-      if [ -n "$tunables" ]; then
-        g+=("$(GLIBC_TUNABLES=$tunables SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
-      else
-        g+=("$(SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
-      fi
-      b+=("$(SDL_VIDEODRIVER=dummy wall "$bare" --screen 450x900)")
-    done
-    gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
-    row "start-up dummy video, $kind${tunables:+ (GLIBC_TUNABLES set)} (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
+# dilutes it.
+for kind in returning first; do
+  g=(); b=()
+  for _ in $(seq "$runs"); do
+    if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
+    g+=("$(SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
+    b+=("$(SDL_VIDEODRIVER=dummy wall "$bare" --screen 450x900)")
   done
+  gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
+  row "start-up dummy video to the first present, $kind (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
 done
 
 # Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes.

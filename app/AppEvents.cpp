@@ -24,6 +24,7 @@ AppEvent windowEventOf(const SDL_WindowEvent& w) {
             return AppEvent::Pause;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
             return AppEvent::Resume;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return AppEvent::FocusLost;
@@ -89,7 +90,9 @@ void apply(engine::Engine& engine, AppEvent event) {
             engine.quit();
             break;
         case AppEvent::FocusLost:
-            // The lifts of fingers held now will never arrive.
+            // The player is looking at another window: the run must not go on unseen. The lifts
+            // of fingers held now will never arrive.
+            engine.setApplicationPaused(true);
             engine.cancelFingers();
             break;
         case AppEvent::None:

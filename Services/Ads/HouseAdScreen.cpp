@@ -148,7 +148,8 @@ void HouseAdScreen::showEarned() {
 
 void HouseAdScreen::onUpdate() {
     if (closing_) return;
-    if (!earned_) {
+    // Paused (minimised, or another window has the focus), the ad is not being watched.
+    if (!earned_ && !engine().applicationPaused()) {
         left_ -= engine().time().deltaTime;
         if (left_ <= 1e-4f) {
             left_ = 0.f;

@@ -138,6 +138,25 @@ TEST_F(HouseAdTest, WatchedToTheEndItRewardsThenClosesOnTheCloseControl) {
     EXPECT_EQ(e.input().holder(), nullptr);
 }
 
+TEST_F(HouseAdTest, TheCountdownStandsStillWhileTheApplicationIsPaused) {
+    // The player looking at another window (or with the game minimised) watches no ad.
+    HouseAdService ads(e, HouseAdMode::Fill, content);
+    auto ad = load(ads);
+    ASSERT_TRUE(ad);
+    show(*ad);
+    frames(60 * 2);
+    ASSERT_NE(screen(), nullptr);
+    const float left = screen()->secondsLeft();
+    e.setApplicationPaused(true);
+    frames(60 * 10);
+    EXPECT_FLOAT_EQ(screen()->secondsLeft(), left);
+    EXPECT_FALSE(screen()->rewardEarned());
+    e.setApplicationPaused(false);
+    frames(static_cast<int>(left * 60.f) + 2);
+    EXPECT_TRUE(screen()->rewardEarned());
+    EXPECT_EQ(calls.back(), "reward");
+}
+
 TEST_F(HouseAdTest, SkipOrBackKeyBeforeTheEndClosesWithoutTheReward) {
     for (bool backKey : {false, true}) {
         calls.clear();

@@ -20,6 +20,14 @@ WindowFit fitWindow(int gameWidth, int gameHeight, int drawableWidth, int drawab
     return fit;
 }
 
+WindowSize openingWindowSize(int usableWidth, int usableHeight) {
+    if (usableWidth <= 0 || usableHeight <= 0) return {450, 900};
+    // The rest of the height is left to the title bar and a margin.
+    int height = static_cast<int>(usableHeight * 0.85);
+    height = std::min(height, usableWidth * 2) / 2 * 2;
+    return {height / 2, height};
+}
+
 engine::Vec2 toGame(const WindowFit& fit, float x, float y) {
     const engine::Viewport& p = fit.picture;
     const float sx = static_cast<float>(fit.gameWidth) / static_cast<float>(p.width);

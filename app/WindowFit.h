@@ -16,6 +16,14 @@ struct WindowFit {
 // The largest centred picture of the game's size that fits a drawable of this size.
 WindowFit fitWindow(int gameWidth, int gameHeight, int drawableWidth, int drawableHeight);
 
+// The window the game opens with, in window coordinates, on a display whose usable area (less
+// the panels) is this large: the largest 1:2 portrait window within 85 % of the usable height
+// and within its width. A size of 0 (unknown) gives 450 x 900.
+struct WindowSize {
+    int width = 0, height = 0;
+};
+WindowSize openingWindowSize(int usableWidth, int usableHeight);
+
 // A drawable pixel (origin top-left) as a game pixel (origin bottom-left). A point on a bar
 // maps outside the game's screen, so that it lies on no button.
 engine::Vec2 toGame(const WindowFit& fit, float x, float y);

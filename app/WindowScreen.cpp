@@ -1,19 +1,16 @@
 #include "app/WindowScreen.h"
 
-#include <algorithm>
-
 #include "Scripts/General/Variables.h"
+#include "app/WindowFit.h"
 
 namespace app {
 
 SDL_Rect windowSize(const Options& o) {
     if (o.screenWidth && o.screenHeight) return {0, 0, *o.screenWidth, *o.screenHeight};
-    int h = 900;
-    SDL_Rect usable;
-    if (SDL_GetDisplayUsableBounds(0, &usable) == 0 && usable.h > 0) {
-        h = std::min(h, usable.h * 9 / 10);
-    }
-    return {0, 0, h / 2, h};
+    SDL_Rect usable{};
+    if (SDL_GetDisplayUsableBounds(0, &usable) != 0) usable = {};
+    const WindowSize size = openingWindowSize(usable.w, usable.h);
+    return {0, 0, size.width, size.height};
 }
 
 engine::Screen windowScreen(SDL_Window* window, SDL_Renderer* renderer, const Options& o,

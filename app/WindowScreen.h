@@ -9,7 +9,7 @@
 namespace app {
 
 // The command line's size, else a portrait window at 1:2, as tall as the display comfortably
-// allows. SDL's video must be started.
+// allows (openingWindowSize). SDL's video must be started.
 SDL_Rect windowSize(const Options& o);
 
 // The game's screen in a window `windowWidth` wide (in window coordinates): the tallest band

@@ -37,6 +37,30 @@ TEST(WindowFitTest, PictureIsTheLargestCentredFitWithBarsOnTheSidesLeftOver) {
     }
 }
 
+TEST(WindowFitTest, TheWindowOpensAtTheLargestHalfAsWideSizeWithinMostOfTheUsableHeight) {
+    const struct {
+        const char* display;
+        int usableW, usableH;
+        int width, height;
+    } cases[] = {
+        {"1080p less a panel", 1920, 1040, 442, 884},
+        // A high-density screen gets a window as large for the eye, not a small one.
+        {"2160p at 192 dpi, less a panel", 3840, 2112, 897, 1794},
+        {"1440p", 2560, 1440, 612, 1224},
+        {"portrait, narrower than half its height", 600, 1900, 600, 1200},
+        {"small", 320, 480, 204, 408},
+        {"unknown", 0, 0, 450, 900},
+        {"unknown height", 1920, -1, 450, 900},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.display);
+        const app::WindowSize got = app::openingWindowSize(c.usableW, c.usableH);
+        EXPECT_EQ(got.width, c.width);
+        EXPECT_EQ(got.height, c.height);
+        EXPECT_EQ(got.height, 2 * got.width);
+    }
+}
+
 TEST(WindowFitTest, WindowPositionsMapToGamePixelsAndBarsHitNothing) {
     // 450 x 900 drawn at 1.5x: 675 x 1350, in a wider window (bars left and right) and in a
     // taller one (bars above and below).

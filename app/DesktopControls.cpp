@@ -5,6 +5,7 @@
 
 #include "Scenes/Assets.h"
 #include "app/AppEvents.h"
+#include "app/RealWindowSize.h"
 #include "engine/Engine.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -13,6 +14,9 @@ namespace app {
 namespace {
 // SDL's axes run from -32768 to 32767; a stick at rest reads up to about a quarter of that.
 constexpr int kStickDeadZone = 8000;
+// A window manager answers a fullscreen request within a few frames; one that has not by then
+// ignores it.
+constexpr Uint64 kFullscreenAnswerMs = 400;
 
 engine::RawInput press(engine::Key key) {
     return {engine::RawKind::KeyPress, 0, {}, key};
@@ -136,7 +140,32 @@ void DesktopControls::toggleFullscreen() {
     if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
         engine::Log::warning(std::string("cannot change to or from fullscreen: ") + SDL_GetError());
     }
-    // The size change arrives as a window event and refits the picture.
+    // The size change arrives as a window event and refits the picture; settleSize checks
+    // that the window really took it.
+    settleBy_ = SDL_GetTicks64() + kFullscreenAnswerMs;
+}
+
+bool DesktopControls::settleSize() {
+    if (settleBy_ == 0) return false;
+    const auto real = realWindowSize(window_);
+    int w = 0, h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (!real || (real->x == w && real->y == h)) {
+        settleBy_ = 0;
+        return false;
+    }
+    if (SDL_GetTicks64() < settleBy_) return false;
+    settleBy_ = 0;
+    // SDL believes the request: a window left as it was, it would draw the game for the
+    // display's size into it. Back to a window, of the size it has.
+    engine::Log::info("the window stays " + std::to_string(real->x) + "x" +
+                      std::to_string(real->y) + ": nothing took it to fullscreen");
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
+        SDL_SetWindowFullscreen(window_, 0);
+    }
+    SDL_SetWindowSize(window_, real->x, real->y);
+    refit();
+    return true;
 }
 
 void DesktopControls::controllerAdded(int deviceIndex) {
@@ -200,6 +229,7 @@ bool DesktopControls::pump() {
     bool redraw = false;
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(e, redraw);
+    if (settleSize()) redraw = true;
     apply(engine_, signalEvent());
     return redraw;
 }

@@ -50,6 +50,9 @@ private:
     void pointer(const SDL_Event& e);
     void refit();
     void toggleFullscreen();
+    // After a fullscreen request: once the window manager has had its time, takes the size
+    // the window really has; whether a redraw is due.
+    bool settleSize();
     void controllerAdded(int deviceIndex);
     void controllerRemoved(SDL_JoystickID id);
     void stick(SDL_JoystickID id, float value);
@@ -68,6 +71,7 @@ private:
     bool controllersOn_ = false;
     std::map<SDL_JoystickID, SDL_GameController*> controllers_;
     std::map<SDL_JoystickID, float> sticks_;  // where each stick was last told to be
+    Uint64 settleBy_ = 0;                     // SDL's ticks; 0: no request pending
 };
 
 }  // namespace app

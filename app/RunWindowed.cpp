@@ -1,6 +1,7 @@
 #include <SDL.h>
 
 #include <cmath>
+#include <cstring>
 #include <string>
 
 #include "app/DesktopControls.h"
@@ -13,11 +14,32 @@
 
 namespace app {
 namespace {
+constexpr const char* kHeadlessHint = "; --headless runs the game without one";
+
+// SDL's drivers that draw into memory rather than onto a screen.
+bool showsAWindow(const char* driver) {
+    if (!driver) return false;
+    for (const char* offScreen : {"dummy", "offscreen", "evdev"}) {
+        if (std::strcmp(driver, offScreen) == 0) return false;
+    }
+    return true;
+}
+
 bool startVideo() {
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_TIMER) != 0) {
-        engine::Log::error(std::string("cannot start the display: ") + SDL_GetError());
+        engine::Log::error(std::string("cannot start the display: ") + SDL_GetError() +
+                           kHeadlessHint);
+        return false;
+    }
+    // Without a display SDL may fall back on a driver that draws where no one sees it: the
+    // game would play its attract run unseen, at a good part of a core.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!showsAWindow(driver)) {
+        engine::Log::error(std::string("no display to open a window on (SDL chose its \"") +
+                           (driver ? driver : "") + "\" video driver)" + kHeadlessHint);
+        SDL_Quit();
         return false;
     }
     return true;

@@ -1,8 +1,12 @@
 #include "app/Options.h"
 
+#include <getopt.h>
+
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <vector>
 
 #include "app/Script.h"
 
@@ -88,10 +92,9 @@ struct Flag {
     bool Options::*field;
 };
 constexpr Flag kFlags[] = {
-    {"--headless", &Options::headless}, {"--autopilot", &Options::autopilot},
-    {"--attract", &Options::attract},   {"--development", &Options::development},
-    {"--help", &Options::help},         {"-h", &Options::help},
-    {"--version", &Options::version},
+    {"headless", &Options::headless}, {"autopilot", &Options::autopilot},
+    {"attract", &Options::attract},   {"development", &Options::development},
+    {"help", &Options::help},         {"version", &Options::version},
 };
 
 // Options whose value is taken as it is.
@@ -100,10 +103,10 @@ struct Text {
     std::string Options::*field;
 };
 constexpr Text kTexts[] = {
-    {"--data-dir", &Options::dataDir},
-    {"--script", &Options::scriptPath},
-    {"--scene", &Options::scene},
-    {"--audio-out", &Options::audioOut},
+    {"data-dir", &Options::dataDir},
+    {"script", &Options::scriptPath},
+    {"scene", &Options::scene},
+    {"audio-out", &Options::audioOut},
 };
 
 // Options whose value is checked.
@@ -112,55 +115,58 @@ struct Checked {
     bool (*read)(const std::string& value, Options& o, std::string& error);
 };
 constexpr Checked kChecked[] = {
-    {"--frames", readFrames}, {"--screen", readScreen}, {"--dpi", readDpi},
-    {"--seed", readSeed},     {"--ads", readAds},       {"--games", readGames},
+    {"frames", readFrames}, {"screen", readScreen}, {"dpi", readDpi},
+    {"seed", readSeed},     {"ads", readAds},       {"games", readGames},
 };
 
-// The command line read one argument at a time.
-class Arguments {
-public:
-    Arguments(int argc, char** argv) : argc_(argc), argv_(argv) {}
-    bool done() const { return next_ >= argc_; }
-    std::string take() { return argv_[next_++]; }
-    // The value after the option just taken; false, with the message, when there is none.
-    bool value(const std::string& option, std::string& out, std::string& error) {
-        if (done()) {
-            error = option + " needs a value";
-            return false;
-        }
-        out = take();
+// getopt_long's answer for each table's n-th option: past every character it could answer.
+constexpr int kFlagBase = 256;
+constexpr int kTextBase = kFlagBase + static_cast<int>(std::size(kFlags));
+constexpr int kCheckedBase = kTextBase + static_cast<int>(std::size(kTexts));
+
+std::vector<option> longOptions() {
+    std::vector<option> all;
+    for (const Flag& f : kFlags) all.push_back({f.name, no_argument, nullptr, 0});
+    for (const Text& t : kTexts) all.push_back({t.name, required_argument, nullptr, 0});
+    for (const Checked& c : kChecked) all.push_back({c.name, required_argument, nullptr, 0});
+    for (size_t i = 0; i < all.size(); ++i) all[i].val = kFlagBase + static_cast<int>(i);
+    all.push_back({nullptr, 0, nullptr, 0});
+    return all;
+}
+
+// What getopt_long found wrong with the argument it stopped at (optopt: the option it was
+// reading, 0 for a long one it does not know).
+std::string fault(int answer, int option, const std::string& argument) {
+    const std::string name = argument.substr(0, argument.find('='));
+    if (answer == ':') return name + " needs a value";
+    if (option >= kFlagBase) return name + " takes no value";
+    if (option > 0) return std::string("unknown option -") + static_cast<char>(option);
+    return "unknown option " + argument;
+}
+
+// Sets the option getopt_long answered with (a table's n-th, or -h); false, with the message,
+// when its value does not fit.
+bool readOption(int answer, const char* value, Options& o, std::string& error) {
+    if (answer == 'h') {
+        o.help = true;
         return true;
     }
-
-private:
-    int argc_;
-    char** argv_;
-    int next_ = 1;
-};
-
-// Reads one option (and its value) into o; false, with the message, when it does not fit.
-bool readOption(const std::string& a, Arguments& args, Options& o, std::string& error) {
-    for (const Flag& f : kFlags) {
-        if (a == f.name) {
-            o.*f.field = true;
-            return true;
-        }
+    if (answer < kTextBase) {
+        o.*kFlags[answer - kFlagBase].field = true;
+        return true;
     }
-    for (const Text& t : kTexts) {
-        if (a == t.name) return args.value(a, o.*t.field, error);
+    if (answer < kCheckedBase) {
+        o.*kTexts[answer - kTextBase].field = value;
+        return true;
     }
-    for (const Checked& c : kChecked) {
-        if (a != c.name) continue;
-        std::string v;
-        return args.value(a, v, error) && c.read(v, o, error);
-    }
-    error = "unknown option " + a;
-    return false;
+    return kChecked[answer - kCheckedBase].read(value, o, error);
 }
 }  // namespace
 
 const char* usage() {
-    return "usage: glowcrater [options]\n"
+    return "Usage: glowcrater [OPTION]...\n"
+           "Play Glow Crater in a window, or run it headless for tests and tools.\n"
+           "\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --screen WxH        screen size in pixels (headless default 1080x2160)\n"
@@ -168,7 +174,8 @@ const char* usage() {
            "  --seed S            seed the global random generator\n"
            "  --data-dir DIR      replace the persistent data folder\n"
            "  --development       turn on the game's development switch\n"
-           "  --script FILE       timed input and actions, JSON Lines (see docs/headless.md)\n"
+           "  --script FILE       timed input and actions, JSON Lines (headless.md in the\n"
+           "                      game's documentation describes them)\n"
            "  --scene NAME        start in this scene instead of the first one\n"
            "  --audio-out FILE    headless: write the game's mixed audio to a WAV file\n"
            "  --ads MODE          the local ad service: fill (default), no-fill, show-fails,\n"
@@ -176,8 +183,11 @@ const char* usage() {
            "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
            "  --autopilot         the game plays itself, run after run\n"
            "  --attract           headless: play by itself after 20 s idle on the start screen\n"
+           "  -h, --help          this text\n"
            "  --version           print the version and stop\n"
-           "  --help              this text\n"
+           "\n"
+           "A value follows its option as the next argument or after '=' (--frames=600); '--'\n"
+           "ends the options.\n"
            "\n"
            "The pictures, sounds and font are looked for beside the executable (assets/), then\n"
            "in ../share/glowcrater; the environment variable GLOWCRATER_ASSETS names another\n"
@@ -186,9 +196,25 @@ const char* usage() {
 
 std::optional<Options> parseOptions(int argc, char** argv, std::string& error) {
     Options o;
-    Arguments args(argc, argv);
-    while (!args.done()) {
-        if (!readOption(args.take(), args, o, error)) return std::nullopt;
+    // getopt_long reorders the array it reads: it gets a copy. "+" stops it at the first
+    // argument that is not an option, ":" has it tell a missing value from an unknown option,
+    // and it prints nothing itself.
+    std::vector<char*> args(argv, argv + argc);
+    args.push_back(nullptr);
+    const std::vector<option> options = longOptions();
+    opterr = 0;
+    optind = 0;  // from the start, as for a first call
+    int answer = 0;
+    while ((answer = getopt_long(argc, args.data(), "+:h", options.data(), nullptr)) != -1) {
+        if (answer == '?' || answer == ':') {
+            error = fault(answer, optopt, args[optind - 1]);
+            return std::nullopt;
+        }
+        if (!readOption(answer, optarg, o, error)) return std::nullopt;
+    }
+    if (optind < argc) {
+        error = std::string("unexpected argument ") + args[optind];
+        return std::nullopt;
     }
     return o;
 }

@@ -10,7 +10,8 @@ int main(int argc, char** argv) {
     std::string error;
     const auto options = app::parseOptions(argc, argv, error);
     if (!options) {
-        std::fprintf(stderr, "glowcrater: %s\n%s", error.c_str(), app::usage());
+        std::fprintf(stderr, "glowcrater: %s\nTry 'glowcrater --help' for more information.\n",
+                     error.c_str());
         return 2;
     }
     if (options->help) {

@@ -97,6 +97,8 @@ TEST(HeadlessDriverTest, BadScriptsAndOptionsFailClearly) {
         {"", {"--screen", "16385x100"}, 2, "each at most 16384"},
         {"", {"--frames", "-3"}, 2, "--frames needs"},
         {"", {"--bogus"}, 2, "unknown option --bogus"},
+        {"", {"--bogus"}, 2, "\nTry 'glowcrater --help' for more information.\n"},
+        {"", {"--frames=-3"}, 2, "--frames needs"},
         {"", {"--scene", "Nope"}, 2, "no scene named Nope"},
         {"", {"--dpi", "nan"}, 2, "--dpi needs"},
         {"", {"--dpi", "inf"}, 2, "--dpi needs"},

@@ -1,3 +1,4 @@
+#include "Scenes/AddressNotice.h"
 #include "Scenes/Assets.h"
 #include "Scenes/SceneKit.h"
 #include "Scenes/Scenes.h"
@@ -52,6 +53,8 @@ void buildKeptObjects(engine::Scene& scene) {
     for (const char* name : {"Click", "Hurt", "Boom", "Peinture", "Point", "PointDix"}) {
         effects.sounds.push_back(sound(name));
     }
+
+    buildAddressNotice(scene);
 }
 
 }  // namespace Scenes

@@ -24,9 +24,26 @@ void Platform::setDataPath(std::string path) {
 void Platform::openUrl(const std::string& url) {
     openedUrls_.push_back(url);
     Log::info("opening " + url);
-    if (openForReal_ && SDL_OpenURL(url.c_str()) != 0) {
-        Log::warning(std::string("cannot open ") + url + ": " + SDL_GetError());
+    if (!openForReal_) return;
+#ifdef __linux__
+    // SDL's own opener does not wait to hear whether xdg-open was there at all.
+    std::string why;
+    const bool started = opener_->open(url, why);
+#else
+    const bool started = SDL_OpenURL(url.c_str()) == 0;
+    const std::string why = SDL_GetError();
+#endif
+    if (!started) {
+        Log::warning("cannot open " + url + ": " + why);
+        unopenedUrls_.push_back(url);
     }
+}
+
+std::vector<std::string> Platform::takeUnopenedUrls() {
+    for (std::string& url : opener_->failed()) unopenedUrls_.push_back(std::move(url));
+    std::vector<std::string> out;
+    out.swap(unopenedUrls_);
+    return out;
 }
 
 namespace {

@@ -3,8 +3,11 @@
 // quitting. The desktop build answers through SDL; the headless driver records instead of
 // opening a browser.
 
+#include <memory>
 #include <string>
 #include <vector>
+
+#include "engine/platform/UrlOpener.h"
 
 namespace engine {
 
@@ -18,6 +21,11 @@ public:
     void openUrl(const std::string& url);
     const std::vector<std::string>& openedUrls() const { return openedUrls_; }
     void setOpenForReal(bool real) { openForReal_ = real; }
+    // The addresses opened for real that could not be (no opener, or it failed) since the last
+    // call, for the game to show.
+    std::vector<std::string> takeUnopenedUrls();
+    // The program that opens an address for real: xdg-open unless replaced.
+    void setOpener(const std::string& command) { opener_ = std::make_unique<UrlOpener>(command); }
 
     void quit() { quitRequested_ = true; }
     bool quitRequested() const { return quitRequested_; }
@@ -29,6 +37,8 @@ public:
 private:
     std::string dataPath_;
     std::vector<std::string> openedUrls_;
+    std::vector<std::string> unopenedUrls_;
+    std::unique_ptr<UrlOpener> opener_ = std::make_unique<UrlOpener>();
     bool openForReal_ = false;
     bool quitRequested_ = false;
 };

@@ -2,8 +2,9 @@
 # The game in a real window on a private X server without a window manager, driven by real key
 # and mouse events: another window taking the focus pauses the run and saves it, and the focus
 # given back shows the pause screen; F11, which nothing here turns into fullscreen, leaves the
-# picture and the mouse fitted to the window as it is, and a second F11 too; a launch without a
-# sound card says so in one line of our own, without the audio libraries' chatter.
+# picture and the mouse fitted to the window as it is, and a second F11 too; an address that no
+# browser opens shows on the screen; a launch without a sound card says so in one line of our
+# own, without the audio libraries' chatter.
 # Usage: desktop_check.sh GLOWCRATER
 set -euo pipefail
 game="$1"
@@ -127,6 +128,19 @@ if not fields(d + 'paused.json', 'GameControler', 'GameControler')['gamePaused']
 if fields(d + 'resumed.json', 'GameControler', 'GameControler')['gamePaused']:
     sys.exit('a click below the plank after a second F11 did not end the pause')
 " || fail "F11 without a window manager"
+
+# "Read the policy" on a system without xdg-open: the address shows on the screen.
+mkdir -p "$tmp/nobrowser/data" "$tmp/empty"
+printf '{"frame": 100, "tap": "PrivacyScript.ShowPrivacyPolicy"}\n{"frame": 130, "dump": "%s"}\n' \
+  "$tmp/nobrowser/shown.json" > "$tmp/nobrowser.jsonl"
+PATH="$tmp/empty" "$game" --screen 450x900 --frames 140 --data-dir "$tmp/nobrowser" \
+  --script "$tmp/nobrowser.jsonl" 2> "$tmp/err" || fail "the game exits $?"
+check "
+card = fields('$tmp/nobrowser/shown.json', 'AddressNotice/Card', None)
+text = fields('$tmp/nobrowser/shown.json', 'AddressNotice/Card/Words', None)['text']
+if not card['active'] or 'privacypolicy/' not in text:
+    sys.exit(f'the card shown {card[\"active\"]}, saying {text!r}')
+" || fail "the address that no browser opened"
 
 # No sound card: ALSA is the output OpenAL falls back on, and without a card it fails loudly.
 mkdir -p "$tmp/quiet"

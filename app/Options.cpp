@@ -167,6 +167,7 @@ const char* usage() {
     return "Usage: glowcrater [OPTION]...\n"
            "Play Glow Crater in a window, or run it headless for tests and tools.\n"
            "\n"
+           "Options:\n"
            "  --headless          run without a window (fixed 1/60 s frames)\n"
            "  --frames N          stop after N frames\n"
            "  --screen WxH        screen size in pixels (headless default 1080x2160)\n"

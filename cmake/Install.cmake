@@ -53,9 +53,10 @@ if(GLOWCRATER_MANPAGE)
   add_custom_command(OUTPUT ${MANPAGE}
     COMMAND ${HELP2MAN} --no-info --section 6 --no-discard-stderr
             --name "portrait arcade game: tilt the plank, keep the alien out of the flames"
+            --include ${CMAKE_SOURCE_DIR}/packaging/glowcrater.h2m
             --output ${CMAKE_BINARY_DIR}/glowcrater.6 $<TARGET_FILE:glowcrater>
     COMMAND ${GZIP} -n -9 -f ${CMAKE_BINARY_DIR}/glowcrater.6
-    DEPENDS glowcrater VERBATIM
+    DEPENDS glowcrater ${CMAKE_SOURCE_DIR}/packaging/glowcrater.h2m VERBATIM
     COMMENT "Writing the man page from --help")
   add_custom_target(manpage ALL DEPENDS ${MANPAGE})
   install(FILES ${MANPAGE} DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
@@ -73,7 +74,8 @@ install(FILES ${CMAKE_SOURCE_DIR}/packaging/${GLOWCRATER_APP_ID}.desktop
 install(FILES ${CMAKE_BINARY_DIR}/${GLOWCRATER_APP_ID}.metainfo.xml
         DESTINATION ${CMAKE_INSTALL_DATADIR}/metainfo)
 install(FILES ${CMAKE_SOURCE_DIR}/LICENSE ${CMAKE_SOURCE_DIR}/THIRD-PARTY-NOTICES.md
-              ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/packaging/copyright ${CHANGELOG}
+              ${CMAKE_SOURCE_DIR}/README.md ${CMAKE_SOURCE_DIR}/docs/headless.md
+              ${CMAKE_SOURCE_DIR}/packaging/copyright ${CHANGELOG}
         DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 set(CPACK_PACKAGE_NAME glowcrater)
@@ -101,9 +103,15 @@ set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://www.vostel.games/")
 # SDL_image, SDL_ttf, Box2D, OpenAL Soft and the C++ runtime.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # SDL opens OpenGL at run time, out of dpkg-shlibdeps' sight, and no SDL package asks for it:
-# without it the window still plays but draws in software (with a warning).
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS libgl1)
+# without it the window still plays but draws in software (with a warning). Without xdg-open
+# the addresses the game opens (the privacy policy, the store) are only shown on the screen.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "libgl1, xdg-utils")
 # The .deb alone gets Debian's layout for a game (cmake/DebLayout.cmake).
 set(CPACK_GLOWCRATER_DEB_LAYOUT ${CMAKE_SOURCE_DIR}/cmake/DebLayout.cmake)
+# The .tar.gz alone gets a README of the runtime packages it needs (cmake/ArchiveLayout.cmake).
+set(CPACK_GLOWCRATER_ARCHIVE_README ${CMAKE_BINARY_DIR}/archive-README.txt)
+configure_file(${CMAKE_SOURCE_DIR}/packaging/archive-README.txt.in
+               ${CPACK_GLOWCRATER_ARCHIVE_README} @ONLY)
+set(CPACK_GLOWCRATER_ARCHIVE_LAYOUT ${CMAKE_SOURCE_DIR}/cmake/ArchiveLayout.cmake)
 set(CPACK_PROJECT_CONFIG_FILE ${CMAKE_SOURCE_DIR}/cmake/CPackOptions.cmake)
 include(CPack)

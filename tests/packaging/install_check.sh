@@ -42,7 +42,7 @@ set -e
 [ "$status" -ne 0 ] && grep -q "$tmp/nowhere" "$tmp/override.err" || fail "a wrong GLOWCRATER_ASSETS"
 
 desktop-file-validate "$prefix/share/applications/$id.desktop" || fail "desktop entry"
-appstreamcli validate --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$tmp/as.out" ||
+appstreamcli validate --pedantic --no-net "$prefix/share/metainfo/$id.metainfo.xml" > "$tmp/as.out" ||
   fail "metadata: $(cat "$tmp/as.out")"
 for size in 16 24 32 48 64 128 256 512; do
   [ -s "$prefix/share/icons/hicolor/${size}x$size/apps/$id.png" ] || fail "icon $size"
@@ -52,8 +52,16 @@ done
 [ -s "$prefix/share/glowcrater/fonts/Quicksand-LICENSE.txt" ] || fail "font licence"
 grep -q "OFL" "$prefix/share/glowcrater/fonts/Quicksand-LICENSE.txt" || fail "font licence text"
 [ -s "$prefix/share/doc/glowcrater/LICENSE" ] || fail "licence"
+[ -s "$prefix/share/doc/glowcrater/headless.md" ] || fail "headless.md, which --help names"
 if [ -e "$build/glowcrater.6.gz" ]; then
   zcat "$prefix/share/man/man6/glowcrater.6.gz" > "$tmp/man.6"
   grep -q -- "seed" "$tmp/man.6" || fail "man page"
+  for section in NAME SYNOPSIS OPTIONS CONTROLS FILES ENVIRONMENT; do
+    grep -q "^\.SH $section\$" "$tmp/man.6" || fail "the man page has no $section"
+  done
+  if grep -q "docs/" "$tmp/man.6"; then fail "the man page names a document not shipped"; fi
+  if command -v man > /dev/null; then
+    MANWIDTH=80 man --warnings -l "$tmp/man.6" 2>&1 > /dev/null | grep . && fail "man's warnings"
+  fi
 fi
 echo "install check passed"

@@ -9,9 +9,10 @@
 #   then at 450x900, 1080x1920 and 1080x2160: peak memory headless in each scene, and in the
 #   window the CPU of each scene, the playing frame counts with the game time let go and the
 #   pixels drawn a present, against a program that redraws the whole window every frame;
-#   pixels drawn a present while playing, in the window and through a canvas (SDL's dummy video
-#   driver), at 1080x1920, 1080x2160 and 1440x3200; start-up on the dummy video driver; and the
-#   size of the built .deb's binary and data.
+#   pixels drawn a present while playing, in the window and through a canvas (SDL's GLES2
+#   renderer, which the game draws through a canvas), at 1080x1920, 1080x2160 and 1440x3200;
+#   start-up through that canvas; and the size of the built .deb's binary and data. (A window
+#   on SDL's dummy video driver is refused: the game stops where there is no display.)
 # The window runs on a private X server (Xvfb), driven by xdotool.
 # Usage: bench/budgets.sh [build-dir] [runs]
 set -euo pipefail
@@ -177,7 +178,7 @@ done
 # The last line of a run's log: game frames, presented, let go, pixels drawn a present.
 frame_line() { grep -o "[0-9]* game frames, .*" "$1" | tail -1 || true; }
 drawn_share() { local x; x=$(sed -n 's/.*(\([0-9.]*\) times the .*/\1/p' <<< "$1"); echo "${x:--}"; }
-# Wall seconds of one run, to the millisecond (a start-up on the dummy driver takes a few tens).
+# Wall seconds of one run, to the millisecond (a start-up through the canvas takes a few tens).
 wall() {
   local t0=$EPOCHREALTIME
   "$@" > /dev/null 2>&1 || true
@@ -247,24 +248,24 @@ for size in 450x900 1080x1920 1080x2160; do
 done
 
 # Pixels drawn a present while playing: in the window (which keeps its pixels: budget 1.5x)
-# and through a canvas on SDL's dummy video driver (its final copy included: budget 2.0x).
+# and through a canvas, as with SDL's GLES2 renderer (its final copy included: budget 2.0x).
 for size in 1080x1920 1080x2160 1440x3200; do
   kept=$(drawn_share "$(play "$size")")
-  canvas=$(drawn_share "$(play "$size" SDL_VIDEODRIVER=dummy)")
+  canvas=$(drawn_share "$(play "$size" SDL_RENDER_DRIVER=opengles2)")
   row "pixels drawn a present playing $size, window / canvas (x)" "$kept / $canvas" "" ""
 done
 
-# Start-up to the first present on SDL's dummy video driver, where no X server's own start-up
-# dilutes it.
+# Start-up to the first present through the canvas, on the X server already running, whose own
+# start-up does not dilute it.
 for kind in returning first; do
   g=(); b=()
   for _ in $(seq "$runs"); do
     if [ $kind = returning ]; then returning "$work/d"; else rm -rf "$work/d"; mkdir -p "$work/d"; fi
-    g+=("$(SDL_VIDEODRIVER=dummy wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
-    b+=("$(SDL_VIDEODRIVER=dummy wall "$bare" --screen 450x900)")
+    g+=("$(SDL_RENDER_DRIVER=opengles2 wall "$game" --screen 450x900 --frames 2 --data-dir "$work/d")")
+    b+=("$(SDL_RENDER_DRIVER=opengles2 wall "$bare" --screen 450x900)")
   done
   gs=$(printf "%s\n" "${g[@]}" | median); bs=$(printf "%s\n" "${b[@]}" | median)
-  row "start-up dummy video to the first present, $kind (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
+  row "start-up through a canvas to the first present, $kind (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
 done
 
 # Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes.

@@ -15,6 +15,8 @@ inline constexpr float kPaintEvery = 0.1f;          // seconds between two burst
 inline constexpr int kDropsPerBurst = 5;
 inline constexpr int kDrops = 100;  // twenty bursts, reused in turn
 inline constexpr float kDropBelowRoller = 6.f;
+// A falling drop this far below the screen's bottom edge is out of sight for good.
+inline constexpr float kDropRestBelow = 4.f;
 }  // namespace Unlock
 
 // Steering from the desktop's keys and a controller, counted as drags of the finger.

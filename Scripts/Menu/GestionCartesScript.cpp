@@ -1,5 +1,7 @@
 #include "Scripts/Menu/GestionCartesScript.h"
 
+#include <cmath>
+
 #include "Scripts/General/AdsScript.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/GameConstants.h"
@@ -9,6 +11,7 @@
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/UIImage.h"
@@ -213,6 +216,22 @@ void GestionCartesScript::onUpdate() {
         easeRoller(dt);
     }
     if (peinturePlay) GestionPeinture();
+    restFallenDrops(h);
+}
+
+void GestionCartesScript::restFallenDrops(float h) {
+    // A burst shows its drops again by their place in the ring, so hiding one changes neither
+    // the next burst nor which drop it throws.
+    for (size_t i = 0; i < kPeintures; ++i) {
+        engine::GameObject* drop = gameObjectsPeinture[i];
+        if (!drop || !drop->activeSelf() || !rb2dPeinture[i] || !srPeinture[i]) continue;
+        if (rb2dPeinture[i]->velocity().y > 0.f) continue;  // still rising
+        const engine::Transform& t = drop->transform();
+        const float reach = srPeinture[i]->baseSize().y * std::fabs(t.localScale().y);
+        if (t.position().y + reach < -h * 0.5f - GameConstants::Unlock::kDropRestBelow) {
+            drop->setActive(false);
+        }
+    }
 }
 
 void GestionCartesScript::blinkMarker(float dt) {

@@ -81,6 +81,8 @@ private:
     void layOutCards(float pageScale);
     void layOutBands(float width, float height);
     void takePaintDrops();
+    // Drops that have fallen out of sight below the screen are hidden: nothing pulls them back.
+    void restFallenDrops(float h);
     void blinkMarker(float dt);
     void slideUnlockButton(float dt, float height);
     void easeRoller(float dt);

@@ -1,13 +1,16 @@
 // The alien unlock on the real menu scene with a test double of the ad service: free unlocks,
 // paid unlocks in every order of reward and close, an ad outliving the grid that asked for it,
-// the unlock saved before its reveal, and the reveal's timing and paint drops.
+// the unlock saved before its reveal, and the reveal's timing and paint drops, which rest once
+// they have fallen out of sight.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
+#include <vector>
 
 #include "GameWorld.h"
 #include "Scripts/General/AdsScript.h"
@@ -266,13 +269,45 @@ TEST(UnlockTest, DropsFlyInARingOfTwentyBurstsWithinTheirRanges) {
         }
     }
     for (const auto* d : drops) {
-        EXPECT_TRUE(d->activeSelf());  // nothing puts a thrown drop away
+        EXPECT_TRUE(d->activeSelf());  // a burst puts no earlier drop away
         EXPECT_FLOAT_EQ(d->getComponent<engine::SpriteRenderer>()->color.g, colour.g);
     }
     // Thrown, they fall under the menu's gravity: 240 units/s² take 12 units/s in 3 frames.
     const float vy = drops[0]->getComponent<engine::Rigidbody>()->velocity().y;
     m.frames(3);
     EXPECT_NEAR(drops[0]->getComponent<engine::Rigidbody>()->velocity().y, vy - 12.f, 0.5f);
+}
+
+TEST(UnlockTest, DropsOutOfSightBelowTheScreenRestAndTheRingGoesOn) {
+    Menu m(1);
+    std::vector<engine::GameObject*> drops = m.w->scene().findWithTag("Peinture");
+    ASSERT_EQ(drops.size(), 100u);
+    const float bottom = -Variables::instance->GetGameHeight() * 0.5f;
+    m.grid->ClickUnlock();
+    // Through the reveal and five seconds of falling, a drop is hidden only once it is below
+    // the screen, and then every one has been.
+    for (int frame = 0; frame < 900; ++frame) {
+        std::vector<std::optional<float>> shownAt(drops.size());
+        for (size_t i = 0; i < drops.size(); ++i) {
+            if (drops[i]->activeSelf()) shownAt[i] = drops[i]->transform().position().y;
+        }
+        m.frames(1);
+        for (size_t i = 0; i < drops.size(); ++i) {
+            if (shownAt[i] && !drops[i]->activeSelf()) {
+                EXPECT_LT(*shownAt[i], bottom) << i;
+            }
+        }
+    }
+    ASSERT_FALSE(m.grid->IsAnimUnlock());
+    for (const auto* d : drops) EXPECT_FALSE(d->activeSelf());
+    // The next unlock throws on from where the ring stopped.
+    const int next = m.field("quellePeinture");
+    m.grid->ClickUnlock();
+    for (int i = 0; i < 200 && m.field("quellePeinture").get<int>() == next; ++i) m.frames(1);
+    for (size_t i = 0; i < drops.size(); ++i) {
+        const bool thrown = static_cast<int>(i) >= next && static_cast<int>(i) < next + 5;
+        EXPECT_EQ(drops[i]->activeSelf(), thrown) << i;
+    }
 }
 
 }  // namespace

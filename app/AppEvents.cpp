@@ -24,10 +24,11 @@ AppEvent windowEventOf(const SDL_WindowEvent& w) {
             return AppEvent::Pause;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
-        case SDL_WINDOWEVENT_FOCUS_GAINED:
             return AppEvent::Resume;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             return AppEvent::FocusLost;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            return AppEvent::FocusGained;
         default:
             return AppEvent::None;
     }
@@ -94,6 +95,11 @@ void apply(engine::Engine& engine, AppEvent event) {
             // of fingers held now will never arrive.
             engine.setApplicationPaused(true);
             engine.cancelFingers();
+            engine.setWindowFocused(false);
+            break;
+        case AppEvent::FocusGained:
+            engine.setApplicationPaused(false);
+            engine.setWindowFocused(true);
             break;
         case AppEvent::None:
             break;

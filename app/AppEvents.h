@@ -15,7 +15,8 @@ enum class AppEvent {
     Pause,      // gone to the background: behaviours hear the pause, the run is saved
     Resume,     // back in the foreground
     Quit,       // the end: the loop stops, and the behaviours hear the pause before the exit
-    FocusLost,  // another window took the keyboard: a pause, and the fingers held now let go
+    FocusLost,    // another window took the keyboard: a pause, and the fingers held now let go
+    FocusGained,  // the keyboard is back: the resume
 };
 
 AppEvent appEventOf(const SDL_Event& e);

@@ -122,7 +122,8 @@ bool readStick(const json& j, Action& a, std::string& why) {
 }
 
 bool readApp(const json& j, Action& a, std::string& why) {
-    return readVerb(j, "app", {"pause", "resume"}, "\"app\" is pause or resume", a, why);
+    return readVerb(j, "app", {"pause", "resume", "blur", "focus"},
+                    "\"app\" is pause, resume, blur or focus", a, why);
 }
 
 bool readTap(const json& j, Action& a, std::string& why) {

@@ -1,5 +1,6 @@
 #include "app/ScriptRunner.h"
 
+#include "app/AppEvents.h"
 #include "app/DesktopControls.h"
 #include "app/Dump.h"
 #include "engine/Engine.h"
@@ -100,7 +101,12 @@ bool ScriptRunner::apply(engine::Engine& engine, const Action& a) {
             return true;
         }
         case Action::Kind::App:
-            engine.setApplicationPaused(a.verb == "pause");
+            if (a.verb == "blur" || a.verb == "focus") {
+                // As the window's focus events do.
+                app::apply(engine, a.verb == "blur" ? AppEvent::FocusLost : AppEvent::FocusGained);
+            } else {
+                engine.setApplicationPaused(a.verb == "pause");
+            }
             return true;
         case Action::Kind::Tap: {
             engine::Button* b = engine.findButton(a.verb);

@@ -68,6 +68,9 @@ public:
     // The window lost the focus: the fingers held now are cancelled at the next frame. A pause
     // does the same, after the behaviours have heard of it.
     void cancelFingers() { cancelFingers_ = true; }
+    // Whether the window has the keyboard's focus (always, without a window, unless told).
+    void setWindowFocused(bool focused) { windowFocused_ = focused; }
+    bool windowFocused() const { return windowFocused_; }
 
     // Work for the main thread between frames, such as a service's answer: runs at the very
     // start of the next frame, before its input, in the order posted. A task posted by a task
@@ -110,6 +113,7 @@ private:
     SceneManager scenes_;
     bool appPaused_ = false;
     bool cancelFingers_ = false;
+    bool windowFocused_ = true;
     bool finished_ = false;
     std::vector<bool> pauseEvents_;
     struct Pressed {

@@ -37,7 +37,7 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     GameControler& c = *refs.controler;
     // The leaderboard and achievements, on the controller's own object.
     auto& gameCenter = control.addComponent<GameCenterScript>();
-    // An attract run that goes on through a game over signs in nowhere and sends nothing.
+    // An attract run that goes on through a reload signs in nowhere and sends nothing.
     const bool attractGoesOn = AutopilotScript::AttractGoesOn();
     gameCenter.gamesService = attractGoesOn ? nullptr : services.games;
     c.SetAttractRun(attractGoesOn);

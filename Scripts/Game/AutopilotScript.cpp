@@ -48,7 +48,8 @@ float laneX(int lane) {
 // points are the controller's own, so the player's state is never touched.
 struct AttractRun {
     bool running = false;
-    bool ending = false;  // touched: the curtain closes on the way back to the start screen
+    bool ending = false;  // over: the curtain closes on the way back to the start screen
+    float played = 0.f;   // seconds since it began
 };
 long& floorsPlayed() {
     static long played = 0;
@@ -78,7 +79,7 @@ void AutopilotScript::onStart() {
         DataSaver::SetSavingSuspended(false);
         engine::Log::info("attract run ends");
     }
-    // An attract run goes on through the reloads of its game overs.
+    // An attract run that a reload caught while it played goes on.
     if (GameControler::instance) GameControler::instance->SetAttractRun(AttractRunning());
 }
 
@@ -88,19 +89,24 @@ void AutopilotScript::onUpdate() {
     if (mode == Mode::Attract) {
         if (attractRun().ending) return;
         if (attractRun().running) {
-            if (realTouch()) {
+            attractRun().played += engine().time().deltaTime;
+            if (realTouch() || !watched() || attractRun().played >= kAttractLongest) {
                 endAttract();
                 return;
             }
         } else {
             const bool onStartScreen =
-                gc->IsGameCanStart() && !gc->IsGameStarted() && !gc->IsOptionsOpened();
+                gc->IsGameCanStart() && !gc->IsGameStarted() && !gc->IsOptionsOpened() && watched();
             idle = onStartScreen && !realTouch() ? idle + engine().time().deltaTime : 0.f;
             if (idle < kAttractIdle) return;
             beginAttract();
         }
     }
     play();
+}
+
+bool AutopilotScript::watched() const {
+    return engine().windowFocused() && !engine().applicationPaused();
 }
 
 bool AutopilotScript::realTouch() const {
@@ -158,8 +164,13 @@ void AutopilotScript::play() {
         if (overTime >= kRestartDelay && !gc->IsGameRestart()) {
             engine::Log::info("autopilot: run over at floor " +
                               std::to_string(levelsScript ? levelsScript->etage : 0) + report);
-            engine().input().push({engine::RawKind::Back, 0, {}});
             overTime = -1000.f;  // once
+            // An attract run is one run: the start screen rests after it.
+            if (mode == Mode::Attract) {
+                endAttract();
+            } else {
+                engine().input().push({engine::RawKind::Back, 0, {}});
+            }
         }
         return;
     }

@@ -2,8 +2,9 @@
 // A player that needs no hands: it reads the floors coming down, picks for each a free lane it
 // can slide to through open lanes, and steers the plank there with a finger of its own, through
 // the engine's input like any touch. It plays on request (--autopilot), or as the start screen's
-// attract run after a long idle, which lasts until a real touch and leaves the player's state as
-// it found it.
+// attract run after a long idle: one run, a minute at most, ended sooner by a real touch or by
+// the window losing its focus or going out of sight; then the start screen rests until the next
+// long idle. The attract run leaves the player's state as it found it.
 
 #include <array>
 #include <optional>
@@ -31,6 +32,8 @@ public:
     static constexpr int kFingerId = 7001;
     // Start-screen idle before the attract run, in seconds.
     static constexpr float kAttractIdle = 20.f;
+    // The longest an attract run plays, in seconds.
+    static constexpr float kAttractLongest = 60.f;
 
     const char* typeName() const override { return "AutopilotScript"; }
     void describe(engine::Fields& f) const override;
@@ -42,8 +45,8 @@ public:
     // Whether an attract run is playing now: nothing it scores may reach the player's record or
     // any games service.
     static bool AttractRunning();
-    // Whether the attract run plays on into the play scene being loaded (it went on through a
-    // game over), rather than ending with the first touch.
+    // Whether the attract run plays on into the play scene being loaded (a reload while it
+    // played), rather than having ended.
     static bool AttractGoesOn();
 
     // Set by the scene.
@@ -66,6 +69,8 @@ private:
     std::string deathReport() const;
     void countFloors();
     bool realTouch() const;
+    // Whether anyone may be watching: the window shown and holding the focus.
+    bool watched() const;
     void beginAttract();
     void endAttract();
     void press(engine::RawKind kind, engine::Vec2 at);

@@ -81,7 +81,7 @@ TEST(AppEventsTest, EachEventOfTheApplicationsLifeAndWhatItDoesToARun) {
          {true, true, false}},
         {"focus gained",
          windowEvent(SDL_WINDOWEVENT_FOCUS_GAINED),
-         AppEvent::Resume,
+         AppEvent::FocusGained,
          {false, false, false}},
         {"resized",
          windowEvent(SDL_WINDOWEVENT_SIZE_CHANGED),

@@ -101,4 +101,56 @@ TEST(AutopilotTest, AKeyOrTheStickEndsTheAttractRunAsATouchDoes) {
     }
 }
 
+bool attracting(const json& dump) {
+    return fields(dump, "GameControler", "GameControler")["attractRun"].get<bool>();
+}
+
+TEST(AutopilotTest, AnAttractRunPlaysAMinuteAtMostThenTheStartScreenRestsTwentySeconds) {
+    Driver d;
+    writeSave(d.dataDir(), kSave);
+    // Idle from the start: the run begins after 20 s (frame 1200) and lasts 60 s at most.
+    const RunResult r = d.run({{{"frame", 1300}, {"dump", "run.json"}},
+                               {{"frame", 4700}, {"dump", "late.json"}},
+                               {{"frame", 5400}, {"dump", "rest.json"}},
+                               {{"frame", 5900}, {"dump", "still.json"}},
+                               {{"frame", 6600}, {"dump", "again.json"}}},
+                              {"--seed", "5", "--frames", "6600", "--attract"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(attracting(d.dump("run.json")));
+    EXPECT_TRUE(attracting(d.dump("late.json")));
+    const json rest = d.dump("rest.json");
+    EXPECT_FALSE(attracting(rest));
+    EXPECT_TRUE(logHas(rest, "info", "attract run ends"));
+    EXPECT_EQ(fields(rest, "GameControler", "GameControler")["gameStarted"], false);
+    // Back on the start screen the idle counts anew.
+    EXPECT_FALSE(attracting(d.dump("still.json")));
+    EXPECT_TRUE(attracting(d.dump("again.json")));
+}
+
+TEST(AutopilotTest, NoAttractRunWhileTheWindowHasNoFocusOrIsHidden) {
+    const std::pair<const char*, const char*> ways[] = {{"blur", "focus"}, {"pause", "resume"}};
+    for (const auto& [away, back] : ways) {
+        SCOPED_TRACE(away);
+        Driver d;
+        writeSave(d.dataDir(), kSave);
+        const RunResult r = d.run({{{"frame", 600}, {"app", away}},
+                                   {{"frame", 1500}, {"dump", "away.json"}},
+                                   {{"frame", 1500}, {"app", back}},
+                                   {{"frame", 2600}, {"dump", "back.json"}},
+                                   {{"frame", 2800}, {"dump", "run.json"}},
+                                   {{"frame", 3000}, {"app", away}},
+                                   {{"frame", 3700}, {"dump", "left.json"}}},
+                                  {"--seed", "5", "--frames", "3700", "--attract"});
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_FALSE(attracting(d.dump("away.json")));
+        // The idle counts from the window's return.
+        EXPECT_FALSE(attracting(d.dump("back.json")));
+        EXPECT_TRUE(attracting(d.dump("run.json")));
+        // Leaving the window ends the run.
+        const json left = d.dump("left.json");
+        EXPECT_FALSE(attracting(left));
+        EXPECT_TRUE(logHas(left, "info", "attract run ends"));
+    }
+}
+
 }  // namespace

@@ -61,6 +61,21 @@ float AutopilotPlanner::PlainTilt(const PlankModel::State& st, float goalX) {
                       kMaxTilt);
 }
 
+bool AutopilotPlanner::InFire(engine::Vec2 c, const Band* first, const Band* last, float room) {
+    const float r = Playfield::kSensorRadius + room;
+    for (const Band* b = first; b != last; ++b) {
+        const float dy = std::fabs(c.y - b->y) - kFireHalfHeight;
+        if (dy >= r) continue;
+        const float ey = std::max(dy, 0.f);
+        for (int j = 0; j < 4; ++j) {
+            if (!b->burning[static_cast<size_t>(j)]) continue;
+            const float ex = std::max(std::fabs(c.x - laneX(j)) - Playfield::kFlameHalfWidth, 0.f);
+            if (ex * ex + ey * ey < r * r) return true;
+        }
+    }
+    return false;
+}
+
 bool AutopilotPlanner::InFire(engine::Vec2 c, const std::vector<Floor>& floors, float drop,
                               float room) {
     const float r = Playfield::kSensorRadius + room;
@@ -77,9 +92,34 @@ bool AutopilotPlanner::InFire(engine::Vec2 c, const std::vector<Floor>& floors, 
     return false;
 }
 
+void AutopilotPlanner::gatherNear(float steepest) {
+    // Short of the fall-off, at a tilt no steeper than this, the sensor stays within this of
+    // the pivot's height; a floor whose fire band is further off cannot burn it (one unit for
+    // rounding). The same test as the public InFire's.
+    constexpr float kRadians = 3.14159265f / 180.f;
+    const float rise = std::sin(std::min(steepest, 90.f) * kRadians);
+    const float reach = s_->fallOff * rise + s_->model.slideHeight + s_->model.sensorDrop +
+                        kFireHalfHeight + Playfield::kSensorRadius + kRoom + 1.f;
+    near_.clear();
+    for (size_t step = 0; step <= kSteps; ++step) {
+        nearFrom_[step] = near_.size();
+        for (const Floor& f : s_->floors) {
+            const float band = f.y - drop_[step] + kFireMiddle;
+            const bool burns =
+                std::find(f.burning.begin(), f.burning.end(), true) != f.burning.end();
+            if (burns && std::fabs(band - s_->model.pivot.y) < reach) {
+                near_.push_back({band, f.burning});
+            }
+        }
+    }
+    nearFrom_[kSteps + 1] = near_.size();
+}
+
 bool AutopilotPlanner::clearAt(const PlankModel::State& st, int step, float room) const {
     if (std::fabs(s_->model.translation(st)) > s_->fallOff - 1.f - room) return false;
-    return !InFire(s_->model.sensor(st), s_->floors, drop_[static_cast<size_t>(step)], room);
+    const size_t k = static_cast<size_t>(step);
+    return !InFire(s_->model.sensor(st), near_.data() + nearFrom_[k],
+                   near_.data() + nearFrom_[k + 1], room);
 }
 
 bool AutopilotPlanner::stoppable(const PlankModel::State& st, float room) const {
@@ -108,15 +148,18 @@ int AutopilotPlanner::follow(PlankModel::State st, const std::array<float, kStep
 void AutopilotPlanner::keepSpread(std::vector<Node>& nodes) const {
     std::sort(nodes.begin(), nodes.end(),
               [](const Node& a, const Node& b) { return a.score < b.score; });
-    std::unordered_map<int, int> inStretch;
-    std::vector<Node> kept;
-    for (const Node& n : nodes) {
-        const int stretch = static_cast<int>(std::floor(s_->model.translation(n.state) / kStretch));
-        if (++inStretch[stretch] > kPerStretch) continue;
-        kept.push_back(n);
-        if (kept.size() == kBeam) break;
+    // A clear state is short of the fall-off, some ten stretches either side of the middle.
+    std::array<int, 64> inStretch{};
+    size_t kept = 0;
+    for (size_t i = 0; i < nodes.size() && kept < kBeam; ++i) {
+        const int stretch =
+            static_cast<int>(std::floor(s_->model.translation(nodes[i].state) / kStretch));
+        if (++inStretch[static_cast<size_t>(std::clamp(stretch + 32, 0, 63))] > kPerStretch) {
+            continue;
+        }
+        nodes[kept++] = nodes[i];
     }
-    nodes = std::move(kept);
+    nodes.resize(kept);
 }
 
 int AutopilotPlanner::search(const PlankModel::State& start, float room,
@@ -182,6 +225,22 @@ int AutopilotPlanner::search(const PlankModel::State& start, float room,
     return reached == kChoices ? kSteps : reached * kStepsPerChoice;
 }
 
+int AutopilotPlanner::searchAll(const PlankModel::State& start,
+                                std::array<float, kSteps + 1>& taken) {
+    int best = -1;
+    std::array<float, kSteps + 1> tried{};
+    for (float room : kSearchRooms) {
+        const int steps = search(start, room, tried);
+        if (steps > best) {
+            best = steps;
+            taken = tried;
+            keptRoom_ = room;
+        }
+        if (steps == kSteps) break;
+    }
+    return best;
+}
+
 AutopilotPlanner::Plan AutopilotPlanner::plan(const Situation& s) {
     s_ = &s;
     // The floors' way down, one unit per second faster each step up to full speed.
@@ -195,28 +254,23 @@ AutopilotPlanner::Plan AutopilotPlanner::plan(const Situation& s) {
     // The next step's target is already set.
     PlankModel::State start = s.state;
     s.model.step(start, s.nextTarget);
+    // Every target eases the tilt towards itself, and none is steeper than the bound.
+    gatherNear(std::max({kMaxTilt, std::fabs(start.tilt), std::fabs(s.nextTarget)}));
 
     std::array<float, kSteps + 1> taken{};
     Plan result;
     if (follow(start, nullptr, kRoom, taken) == kSteps) {
         result = {taken[1], Way::Plain, kSteps};
         keptRoom_ = kRoom;
-    } else if (haveKept_ && follow(start, &kept_, keptRoom_, taken) == kSteps) {
-        result = {taken[1], Way::Kept, kSteps};
+    } else if (const int kept = haveKept_ ? follow(start, &kept_, keptRoom_, taken) : 0;
+               kept >= kStepsKept) {
+        result = {taken[1], Way::Kept, kept};
     } else {
-        int best = -1;
-        std::array<float, kSteps + 1> tried{};
-        for (float room : kSearchRooms) {
-            const int steps = search(start, room, tried);
-            if (steps > best) {
-                best = steps;
-                taken = tried;
-                keptRoom_ = room;
-            }
-            if (steps == kSteps) break;
-        }
+        ++searches_;
+        const int best = searchAll(start, taken);
         result = {taken[1], best == kSteps ? Way::Searched : Way::Blocked, best};
     }
+    ++plans_;
     haveKept_ = result.way != Way::Blocked;
     if (haveKept_) {
         for (size_t i = 1; i < kSteps; ++i) kept_[i] = taken[i + 1];

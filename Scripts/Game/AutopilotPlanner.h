@@ -1,9 +1,9 @@
 #pragma once
 // The autopilot's look-ahead. It first plays the plain steering rule forward (towards the goal,
-// braking the speed), then the way it chose the frame before; if neither stays clear of every
-// flame and of the plank's ends for the whole look-ahead, it searches: tilt targets held for a
-// few physics steps each, level by level, keeping the most promising distinct states, with less
-// room to spare if the fire leaves none.
+// braking the speed), then the way it chose before; the plain rule must stay clear of every
+// flame and of the plank's ends for the whole look-ahead, the kept way for most of it. Failing
+// both, it searches: tilt targets held for a few physics steps each, level by level, keeping
+// the most promising distinct states, with less room to spare if the fire leaves none.
 
 #include <array>
 #include <cstdint>
@@ -38,8 +38,14 @@ public:
     static constexpr int kStepsPerChoice = 4;
     static constexpr int kChoices = 30;  // two seconds ahead
     static constexpr int kSteps = kStepsPerChoice * kChoices;
+    // The way chosen before is kept while it stays clear this many steps ahead (one and a half
+    // seconds): searching again each time its far end meets fire costs far more than it gains.
+    static constexpr int kStepsKept = 90;
 
     Plan plan(const Situation& s);
+    // Plans made, and of them those that had to search.
+    long plans() const { return plans_; }
+    long searches() const { return searches_; }
     // The least time to come to rest at a point this far ahead (signed) from this speed,
     // accelerating and braking as hard as the tilt allows.
     static float TimeToRest(float distance, float speed);
@@ -51,6 +57,15 @@ public:
                        float room);
 
 private:
+    // A floor with fire at one step: the middle of its fire band then, and its lanes.
+    struct Band {
+        float y;
+        std::array<bool, 4> burning;
+    };
+    static bool InFire(engine::Vec2 sensor, const Band* first, const Band* last, float room);
+    // Notes the burning floors whose fire the sensor could reach at each step, the tilt never
+    // steeper than this.
+    void gatherNear(float steepest);
     struct Node {
         PlankModel::State state;
         int parent = -1;
@@ -65,12 +80,18 @@ private:
     // Thins a level of the search to its best states, spread along the plank.
     void keepSpread(std::vector<Node>& nodes) const;
     int search(const PlankModel::State& start, float room, std::array<float, kSteps + 1>& taken);
+    // The best of the searches with less and less room, the first that finds a way clear to the
+    // end; its steps clear.
+    int searchAll(const PlankModel::State& start, std::array<float, kSteps + 1>& taken);
 
     const Situation* s_ = nullptr;
     std::array<float, kSteps + 1> drop_{};  // how far the floors have come down by each step
+    std::vector<Band> near_;                // by step: the fire within reach then
+    std::array<size_t, kSteps + 2> nearFrom_{};
     std::array<float, kSteps + 1> kept_{};  // the way chosen last time, one step on
     bool haveKept_ = false;
     float keptRoom_ = 0.f;  // the room the kept way was found with: it is held to no more
     std::vector<std::vector<Node>> levels_;
     std::unordered_map<std::uint64_t, int> cells_;
+    long plans_ = 0, searches_ = 0;
 };

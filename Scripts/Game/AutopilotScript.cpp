@@ -399,5 +399,7 @@ void AutopilotScript::describe(engine::Fields& f) const {
     f.add("fingerDown", fingerDown);
     f.add("commandedTilt", commandedTilt);
     f.add("lookAheadSteps", lastPlan.steps);
+    f.add("lookAheadPlans", planner.plans());
+    f.add("lookAheadSearches", planner.searches());
     f.add("blockedFrames", blockedFrames);
 }

@@ -40,6 +40,25 @@ TEST(AutopilotTest, PlaysPastBothBarriersThroughItsOwnFinger) {
     EXPECT_EQ(fields(dump, "Autopilot", "AutopilotScript")["attractRunning"], false);
 }
 
+TEST(AutopilotTest, KeepsTheWayItFoundAndSearchesSeldomAboveFloorOneHundred) {
+    Driver d;
+    writeSave(d.dataDir(), kSave);
+    // Floor 100 comes at about frame 3500; from there the fire is as designed.
+    const RunResult r = d.run(
+        {{{"frame", 3500}, {"dump", "floor100.json"}}, {{"frame", 7000}, {"dump", "end.json"}}},
+        {"--autopilot", "--seed", "1", "--frames", "7000"});
+    ASSERT_EQ(r.status, 0) << r.output;
+    const json start = fields(d.dump("floor100.json"), "Autopilot", "AutopilotScript");
+    const json end = fields(d.dump("end.json"), "Autopilot", "AutopilotScript");
+    EXPECT_EQ(r.output.find("run over"), std::string::npos) << r.output;
+    const long plans = end["lookAheadPlans"].get<long>() - start["lookAheadPlans"].get<long>();
+    const long searches =
+        end["lookAheadSearches"].get<long>() - start["lookAheadSearches"].get<long>();
+    EXPECT_GT(plans, 3000);
+    // Searching is the look-ahead's dear part: one plan in ten at most.
+    EXPECT_LT(searches * 10, plans) << searches << " of " << plans;
+}
+
 TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
     for (bool attract : {true, false}) {
         SCOPED_TRACE(attract);

@@ -3,7 +3,8 @@
 # same run on the same machine, and prints each figure with its ratio:
 #   start-up to the first frames (returning player, first launch), headless and in a window;
 #   peak memory while playing, headless and in a 450x900 window;
-#   CPU of a core in a window on the start screen, paused, on a screen where nothing moves;
+#   CPU of a core in a window on the start screen, paused, on a screen where nothing moves, and
+#   on the start screen left alone for a minute, its attract run included;
 #   game frames, presented frames and dropped frames while playing;
 #   size of the stripped binary and of the built asset folder;
 #   then at 450x900, 1080x1920 and 1080x2160: peak memory headless in each scene, and in the
@@ -114,6 +115,22 @@ rm -rf "$work/d"; mkdir -p "$work/d"
 gpid=$!
 sleep 3
 row "CPU windowed, privacy panel (nothing moves)" "$(cpu $gpid 4)" "$bare_cpu" ""
+kill $gpid 2> /dev/null || true
+wait $gpid 2> /dev/null || true
+
+# The start screen left alone: the minute from 18 s on holds the attract run (from 20 s idle, a
+# minute at most) and what follows it.
+returning "$work/d"
+"$game" --screen 450x900 --data-dir "$work/d" > "$work/idle.log" 2>&1 &
+gpid=$!
+sleep 18
+hz=$(getconf CLK_TCK)
+a=$(awk '{ print $14 + $15 }' "/proc/$gpid/stat")
+sleep 60
+b=$(awk '{ print $14 + $15 }' "/proc/$gpid/stat")
+idle_cpu=$(awk -v a="$a" -v b="$b" -v hz="$hz" 'BEGIN { printf "%.1f%%", 100 * (b - a) / hz / 60 }')
+row "CPU windowed, start screen over 60 s with its attract run (budget 10%)" "$idle_cpu" "$bare_cpu" ""
+grep -q "attract run starts" "$work/idle.log" || row "  (no attract run started)" "" "" ""
 kill $gpid 2> /dev/null || true
 wait $gpid 2> /dev/null || true
 

@@ -63,6 +63,7 @@ ProcessVerifier::ProcessVerifier(std::string program, std::vector<std::string> e
     signal(SIGPIPE, SIG_IGN);
     ChildLimits limits;
     limits.wall = kVersionsWall;
+    limits.writesNoFile = true;
     const ChildResult r = runChild({program_, "--versions"}, {}, limits);
     if (!r.exited || r.status != 0)
         throw std::runtime_error("the replayer " + program_ + " did not list its versions");
@@ -88,6 +89,7 @@ Verdict ProcessVerifier::verify(const std::vector<std::uint8_t>& run, const RunC
     argv.insert(argv.end(), extraArgs_.begin(), extraArgs_.end());
     ChildLimits limits;
     limits.cpuSeconds = bounds.maxCpuSeconds;
+    limits.writesNoFile = true;
     limits.wall = std::chrono::milliseconds(static_cast<long long>(
                       std::ceil(bounds.maxCpuSeconds * kWallPerCpu * 1000))) +
                   kWallSlack;
@@ -96,6 +98,7 @@ Verdict ProcessVerifier::verify(const std::vector<std::uint8_t>& run, const RunC
     if (r.timedOut) return refused("the replay passed its time bound");
     if (r.signal == SIGXCPU || r.signal == SIGKILL)
         return refused("the replay passed its processor-time bound");
+    if (r.signal == SIGXFSZ) return refused("the replay tried to write a file");
     if (!r.exited) return refused("the replay stopped on signal " + std::to_string(r.signal));
     if (r.status != 0) return refused("the replay failed");
     const std::string line = r.out.substr(0, r.out.find('\n'));

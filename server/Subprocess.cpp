@@ -28,7 +28,7 @@ void limit(int resource, rlim_t value) {
     if (devnull >= 0) dup2(devnull, STDERR_FILENO);
     // Nothing of the server's (its database, its sockets) reaches the replay.
     close_range(3, ~0U, 0);
-    limit(RLIMIT_FSIZE, 0);
+    if (limits.writesNoFile) limit(RLIMIT_FSIZE, 0);
     limit(RLIMIT_CORE, 0);
     if (limits.cpuSeconds > 0) {
         const rlim_t seconds = static_cast<rlim_t>(std::ceil(limits.cpuSeconds));

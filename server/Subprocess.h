@@ -14,6 +14,7 @@ struct ChildLimits {
     std::uint64_t addressBytes = 0;     // 0: none
     std::chrono::milliseconds wall{0};  // 0: none
     std::size_t maxOutput = 1u << 16;
+    bool writesNoFile = false;  // a write past 0 bytes ends it (SIGXFSZ)
 };
 
 struct ChildResult {

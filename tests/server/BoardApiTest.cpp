@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <thread>
 
 #include "BoardHarness.h"
@@ -142,12 +143,20 @@ TEST_P(BoardApiTest, ReplaysPastTheirBoundsOrCrashingAreRefused) {
     crashes.extra = "crash=1";
     FakeRun tooLong = scored(12);
     tooLong.frames = 1001;
+    FakeRun writes = scored(14);
+    writes.extra = "write=" + dir.file("written");
     const std::int64_t a = submitSettled(*b, 1, spins, "refused");
     const std::int64_t c = submitSettled(*b, 1, crashes, "refused");
     const std::int64_t l = submitSettled(*b, 1, tooLong, "refused");
     EXPECT_EQ(b->settled(1, a)["reason"], "the replay passed its processor-time bound");
     EXPECT_EQ(b->settled(1, c)["reason"], "the replay stopped on signal 6");
     EXPECT_EQ(b->settled(1, l)["reason"], "the run passed its frame bound");
+    const std::int64_t w = submitSettled(*b, 1, writes, "refused");
+    EXPECT_EQ(b->settled(1, w)["reason"], "the replay tried to write a file");
+    EXPECT_EQ(std::filesystem::exists(dir.file("written"))
+                  ? std::filesystem::file_size(dir.file("written"))
+                  : 0u,
+              0u);
     submitSettled(*b, 1, scored(13), "verified");  // the server goes on
 }
 

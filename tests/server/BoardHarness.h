@@ -30,7 +30,7 @@ struct FakeRun {
     std::int64_t score = 42;
     int floors = 40;
     std::uint64_t frames = 900;
-    std::string extra;  // sleep_ms=N, spin=1, crash=1, refuse=why
+    std::string extra;  // sleep_ms=N, spin=1, crash=1, write=PATH, refuse=why
     std::string text() const;
     // The request's body: the record's fields as the game sends them, the run in base64.
     nlohmann::json submission() const;

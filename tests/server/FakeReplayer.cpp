@@ -1,11 +1,12 @@
 // The board's tests' replayer: speaks the replayer's protocol (docs/board-protocol.md) over a
 // run of text in place of a recorded run, so that a test writes what the replay finds:
 //   v=1.0.0 seed=7 w=1080 h=2160 d=16 alien=0 claim=42 claimfloors=40 score=42 floors=40
-//   frames=900 [sleep_ms=N] [spin=1] [crash=1] [refuse=why]
+//   frames=900 [sleep_ms=N] [spin=1] [crash=1] [write=PATH] [refuse=why]
 // The record's fields are v..claimfloors; score, floors and frames are what the "replay" ends at.
 
 #include <chrono>
 #include <cstdlib>
+#include <fstream>
 #include <iostream>
 #include <iterator>
 #include <map>
@@ -53,6 +54,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     if (f.count("crash")) std::abort();
+    if (f.count("write")) std::ofstream(f.at("write")) << "the replay wrote this" << std::flush;
     if (f.count("spin")) {
         volatile unsigned long long turns = 0;
         for (;;) turns = turns + 1;

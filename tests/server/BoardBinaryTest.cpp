@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <sstream>
@@ -92,7 +93,7 @@ TEST(BoardBinary, ServesBacksUpWhileServingPrintsTheBoardAndStopsOnSigterm) {
         ASSERT_TRUE(b.exited && b.status == 0) << b.out;
         const auto top = run({"--db", "sqlite:" + dir.file("copy.db"), "--top", "10"});
         ASSERT_EQ(top.status, 0);
-        if (top.out.find("Ann") != std::string::npos) break;
+        if (std::count(top.out.begin(), top.out.end(), '\n') == 4) break;  // all three replayed
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     const auto top = run({"--db", "sqlite:" + dir.file("copy.db"), "--top", "2"});

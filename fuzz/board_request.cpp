@@ -24,8 +24,7 @@ void submission(const std::string& text) {
     if (s.run.empty() || s.run.size() > limits.maxRunBytes) std::abort();
     if (s.claim.score < 0 || s.claim.floors < 0 || s.claim.alien < 0 || s.claim.alien > 95)
         std::abort();
-    if (s.claim.screenWidth < 1 || s.claim.screenHeight < 1 || s.claim.artDensity < 1)
-        std::abort();
+    if (s.claim.screenWidth < 1 || s.claim.screenHeight < 1 || s.claim.artDensity < 1) std::abort();
     if (s.claim.gameVersion.empty() || s.claim.gameVersion.size() > 32) std::abort();
 }
 
@@ -68,11 +67,21 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (size == 0) return 0;
     const std::string text(reinterpret_cast<const char*>(data + 1), size - 1);
     switch (data[0] % 5) {
-        case 0: submission(text); break;
-        case 1: name(text); break;
-        case 2: board::parseBearer(text); break;
-        case 3: query(text); break;
-        default: verdict(text); break;
+        case 0:
+            submission(text);
+            break;
+        case 1:
+            name(text);
+            break;
+        case 2:
+            board::parseBearer(text);
+            break;
+        case 3:
+            query(text);
+            break;
+        default:
+            verdict(text);
+            break;
     }
     return 0;
 }

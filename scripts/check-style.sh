@@ -6,6 +6,7 @@
 #       Services/  engine/ and Services/;
 #       Scripts/   engine/, Scripts/, GPGSIds.h and the services' interfaces;
 #       Scenes/    engine/, Services/, Scripts/, GPGSIds.h and Scenes/;
+#       server/    engine/, server/ and the replay library's public header;
 #       app/       anything (as do tests/, bench/, fuzz/ and tools/).
 # Usage: scripts/check-style.sh   (CLANG_FORMAT picks the clang-format binary)
 set -euo pipefail
@@ -13,6 +14,9 @@ cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 # What a behaviour may know of a service: its interface, never an implementation.
 service_interfaces="Services/Ads/AdService.h Services/GamesService.h Services/PlatformServices.h"
+# What the board server may know of the game: the replay library's public header (and the
+# plain record type it names), never the game's behaviours or scenes.
+replay_headers="sim/Replay.h Services/RunRecord.h"
 status=0
 
 command -v "$clang_format" > /dev/null || { echo "$clang_format missing"; exit 1; }
@@ -35,6 +39,8 @@ allowed() {
     Scenes/*)
       [[ $target == engine/* || $target == Services/* || $target == Scripts/* ||
         $target == Scenes/* || $target == GPGSIds.h ]] ;;
+    server/*)
+      [[ $target == engine/* || $target == server/* || " $replay_headers " == *" $target "* ]] ;;
     *) true ;;
   esac
 }

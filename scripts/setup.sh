@@ -16,7 +16,11 @@ packages=(build-essential cmake ccache pkg-config libsdl2-dev libsdl2-image-dev 
           libx11-dev libbox2d-dev libopenal-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev
           libbenchmark-dev librsvg2-bin webp fonts-quicksand xvfb xdotool x11-utils python3 python3-xlib clang
           libclang-rt-14-dev help2man desktop-file-utils appstream lintian libegl-mesa0
-          libgl1-mesa-dri libcpp-httplib-dev libsqlite3-dev libsodium-dev libpqxx-dev postgresql-15)
+          libgl1-mesa-dri)
+# The board server (server/) and its tests' PostgreSQL: not needed to play.
+if [ "$play" -eq 0 ]; then
+  packages+=(libcpp-httplib-dev libsqlite3-dev libsodium-dev libpqxx-dev postgresql-15)
+fi
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

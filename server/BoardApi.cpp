@@ -16,6 +16,7 @@ using nlohmann::json;
 
 constexpr const char* kJson = "application/json";
 constexpr const char* kRetryAfter = "10";
+constexpr std::size_t kKeepAliveRequests = 1000;
 
 void answer(httplib::Response& res, int status, const json& body) {
     res.status = status;
@@ -85,7 +86,10 @@ BoardApi::BoardApi(Store& store, RunVerifier& verifier, Metrics& metrics, Replay
       clock_(std::move(clock)),
       byAddress_(settings.addressPerMinute, settings.addressBurst),
       accountsByAddress_(settings.accountsPerMinute, settings.accountsBurst),
-      runsByAccount_(settings.runsPerMinute, settings.runsBurst) {}
+      runsByAccount_(settings.runsPerMinute, settings.runsBurst),
+      cache_(store, settings.boardKept) {
+    if (workers_) workers_->onVerified([this] { cache_.invalidate(); });
+}
 
 std::function<void(const httplib::Request&, httplib::Response&)> BoardApi::timed(const char* route,
                                                                                  Handler handler) {
@@ -106,6 +110,9 @@ std::function<void(const httplib::Request&, httplib::Response&)> BoardApi::timed
 
 void BoardApi::install(httplib::Server& server) {
     server.set_payload_max_length(settings_.maxBody);
+    // A client (or a reverse proxy) keeps its connection for many requests, not the library's
+    // five: a new connection each time costs more than the board's answer.
+    server.set_keep_alive_max_count(kKeepAliveRequests);
     server.set_pre_routing_handler([this](const httplib::Request& req, httplib::Response& res) {
         if (req.path == "/health" || req.path == "/metrics")
             return httplib::Server::HandlerResponse::Unhandled;
@@ -196,6 +203,7 @@ void BoardApi::putAccount(const httplib::Request& req, httplib::Response& res) {
     const std::string hash = tokenHash(*token);
     if (auto known = store_.accountByToken(hash)) {
         store_.renameAccount(known->id, wanted);
+        cache_.invalidate();
         return answer(res, 200, {{"id", known->id}, {"name", wanted}});
     }
     if (!accountsByAddress_.allow(clientAddress(req))) {
@@ -285,7 +293,7 @@ void BoardApi::getBoard(const httplib::Request& req, httplib::Response& res) {
         if (!account) return error(res, 401, "unauthorized", "no account has that token");
         accountId = account->id;
     }
-    const BoardPage page = store_.board({spanStart(p.span, clock_()), p.top, accountId, p.around});
+    const BoardPage page = cache_.page({spanStart(p.span, clock_()), p.top, accountId, p.around});
     json body = {{"span", spanName(p.span)}, {"top", rows(page.top)}};
     if (accountId != 0) {
         body["player"] = page.player ? row(*page.player) : json(nullptr);

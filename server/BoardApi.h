@@ -2,11 +2,13 @@
 // The board's HTTP API (docs/board-protocol.md): routes on a cpp-httplib server, each answer a
 // JSON object, each error one with "error" (a code) and "message" (a sentence).
 
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "server/BoardCache.h"
 #include "server/Metrics.h"
 #include "server/Protocol.h"
 #include "server/RateLimiter.h"
@@ -33,6 +35,8 @@ struct ApiSettings {
     // Behind a reverse proxy every request comes from the proxy: the client's address is then
     // the last one the proxy added to X-Forwarded-For.
     bool trustProxy = false;
+    // How long a span's ranking is kept between reads (0: read the store each time).
+    std::chrono::milliseconds boardKept{1000};
 };
 
 class BoardApi {
@@ -66,6 +70,7 @@ private:
     RateLimiter byAddress_;
     RateLimiter accountsByAddress_;
     RateLimiter runsByAccount_;
+    BoardCache cache_;
 };
 
 }  // namespace board

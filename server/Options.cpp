@@ -221,7 +221,7 @@ const char* usage() {
            "  --max-attempts N       takes of one run before it is refused (3)\n"
            "  --max-frames N         frames a replay may run (216000)\n"
            "  --max-cpu-seconds S    processor time a replay may take (60)\n"
-           "  --http-threads N       requests answered at once (32)\n"
+           "  --http-threads N       connections served at once (128)\n"
            "  --max-body BYTES       the largest request body taken (2097152)\n"
            "  --rate-address N       requests per minute from one address (600), "
            "--burst-address N (120)\n"

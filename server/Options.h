@@ -24,7 +24,7 @@ struct BoardOptions {
     std::vector<std::string> replayerArgs;
     std::optional<std::string> portFile;
     std::string tlsCert, tlsKey;
-    int httpThreads = 32;
+    int httpThreads = 128;  // each open connection holds one while it lasts
     ApiSettings api;
     ReplaySettings replay;
     bool help = false;

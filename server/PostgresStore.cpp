@@ -1,5 +1,6 @@
 #include "server/PostgresStore.h"
 
+#include <algorithm>
 #include <pqxx/pqxx>
 
 #include "server/Migrations.h"
@@ -12,6 +13,7 @@ namespace {
 
 // Any two servers migrating at once wait for each other on this lock.
 constexpr std::int64_t kMigrationLock = 0x67637262;  // "gcrb"
+constexpr std::int64_t kEveryRank = std::int64_t{1} << 62;
 constexpr const char* kRunColumns =
     "id, account_id, state, game_version, seed, screen_width, screen_height, art_density, "
     "alien, claimed_score, claimed_floors, received_at, score, floors, frames, reason";
@@ -40,34 +42,57 @@ struct PostgresStore::Connection {
     pqxx::connection c;
 };
 
-// Runs f on a pooled connection; a connection that failed is dropped rather than pooled, and
-// every database error comes out as a StoreError.
+// Runs f on a pooled connection.
 template <class F>
 auto PostgresStore::with(F&& f) {
     std::unique_ptr<Connection> c;
     {
-        std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
+        returned_.wait(lock, [&] { return !idle_.empty() || open_ < maxConnections_; });
         if (!idle_.empty()) {
             c = std::move(idle_.back());
             idle_.pop_back();
+        } else {
+            ++open_;  // this thread opens it below
         }
     }
+    // A connection that failed is closed rather than pooled; every database error comes out
+    // as a StoreError.
+    auto drop = [&] {
+        std::lock_guard lock(mutex_);
+        --open_;
+        returned_.notify_one();
+    };
     try {
         if (!c || !c->c.is_open()) c = std::make_unique<Connection>(url_);
         auto result = f(c->c);
         std::lock_guard lock(mutex_);
         idle_.push_back(std::move(c));
+        returned_.notify_one();
         return result;
     } catch (const pqxx::broken_connection& e) {
+        drop();
         throw StoreError(std::string("database unreachable: ") + e.what());
     } catch (const pqxx::sql_error& e) {
+        returnOrDrop(std::move(c));
         throw StoreError(std::string("database: ") + e.what());
     } catch (const pqxx::failure& e) {
+        drop();
         throw StoreError(std::string("database: ") + e.what());
     }
 }
 
-PostgresStore::PostgresStore(std::string url) : url_(std::move(url)) {
+void PostgresStore::returnOrDrop(std::unique_ptr<Connection> c) {
+    std::lock_guard lock(mutex_);
+    if (c && c->c.is_open())
+        idle_.push_back(std::move(c));
+    else
+        --open_;
+    returned_.notify_one();
+}
+
+PostgresStore::PostgresStore(std::string url, std::size_t maxConnections)
+    : url_(std::move(url)), maxConnections_(std::max<std::size_t>(1, maxConnections)) {
     // Fails here, not at the first request, for a database that cannot be reached.
     with([](pqxx::connection&) { return 0; });
 }
@@ -264,18 +289,28 @@ bool PostgresStore::finishWork(std::int64_t runId, const std::string& worker,
     });
 }
 
+namespace {
+std::vector<BoardRow> boardRows(pqxx::connection& c, std::int64_t since, std::int64_t top,
+                                std::int64_t accountId, std::int64_t around) {
+    pqxx::nontransaction n(c);
+    std::vector<BoardRow> rows;
+    for (const pqxx::row& row : n.exec_params(queries::kBoard, since, top, accountId, around))
+        rows.push_back({row[0].as<std::int64_t>(), row[1].as<std::int64_t>(),
+                        row[2].as<std::string>(), row[3].as<std::int64_t>(),
+                        row[4].as<std::int64_t>()});
+    return rows;
+}
+}  // namespace
+
 BoardPage PostgresStore::board(const BoardQuery& query) {
     return with([&](pqxx::connection& c) {
-        pqxx::nontransaction n(c);
-        const pqxx::result r = n.exec_params(queries::kBoard, query.since, std::int64_t{query.top},
-                                             query.accountId, std::int64_t{query.around});
-        std::vector<BoardRow> rows;
-        for (const pqxx::row& row : r)
-            rows.push_back({row[0].as<std::int64_t>(), row[1].as<std::int64_t>(),
-                            row[2].as<std::string>(), row[3].as<std::int64_t>(),
-                            row[4].as<std::int64_t>()});
-        return pageFromRows(rows, query);
+        return pageFromRows(boardRows(c, query.since, query.top, query.accountId, query.around),
+                            query);
     });
+}
+
+std::vector<BoardRow> PostgresStore::ranking(std::int64_t since) {
+    return with([&](pqxx::connection& c) { return boardRows(c, since, kEveryRank, 0, 0); });
 }
 
 std::vector<Grant> PostgresStore::grants(std::int64_t accountId) {

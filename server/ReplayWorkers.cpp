@@ -86,10 +86,12 @@ bool ReplayWorkers::once(const std::string& worker) {
                             : std::vector<std::string>{};
     const bool kept = store_.finishWork(item->runId, worker, verdict, grants, clock_());
     metrics_.verdict(verdict.outcome, seconds, verdict.frames);
+    if (kept && verdict.outcome == Verdict::Outcome::Verified && onVerified_) onVerified_();
     logEvent(verdict.outcome == Verdict::Outcome::Verified ? Level::Info : Level::Warning,
              std::string("run.") + outcomeName(verdict.outcome),
              {{"run", item->runId},
               {"account", item->accountId},
+              {"attempt", item->attempts + 1},
               {"claimed", item->claim.score},
               {"score", verdict.score},
               {"floors", verdict.floors},

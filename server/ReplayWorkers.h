@@ -37,6 +37,8 @@ public:
     ReplayWorkers(const ReplayWorkers&) = delete;
     ReplayWorkers& operator=(const ReplayWorkers&) = delete;
 
+    // Called from a worker's thread after each run it verified (before start()).
+    void onVerified(std::function<void()> callback) { onVerified_ = std::move(callback); }
     void start();
     void stop();
     // A run was queued here: a waiting worker looks at once.
@@ -54,6 +56,7 @@ private:
     Metrics& metrics_;
     ReplaySettings settings_;
     Clock clock_;
+    std::function<void()> onVerified_;
     std::string name_;
     std::atomic<bool> stopping_{false};
     std::mutex mutex_;

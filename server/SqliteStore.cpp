@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <mutex>
 #include <string_view>
 
 #include "server/Migrations.h"
@@ -110,6 +111,7 @@ std::string dialect(const char* sql) {
 }
 
 constexpr int kBusyMilliseconds = 10000;
+constexpr std::int64_t kEveryRank = std::int64_t{1} << 62;
 constexpr const char* kRunColumns =
     "id, account_id, state, game_version, seed, screen_width, screen_height, art_density, "
     "alien, claimed_score, claimed_floors, received_at, score, floors, frames, reason";
@@ -143,6 +145,14 @@ private:
 };
 
 SqliteStore::SqliteStore(std::string path) : path_(std::move(path)) {
+    // Before SQLite starts: each connection is used by one thread at a time (the pool sees to
+    // it), and no allocation counts itself under SQLite's one global lock, which every thread
+    // would otherwise wait for.
+    static std::once_flag configured;
+    std::call_once(configured, [] {
+        sqlite3_config(SQLITE_CONFIG_MULTITHREAD);
+        sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    });
     Lease first(*this);  // fails here, not at the first request, for a file that cannot open
 }
 
@@ -375,17 +385,27 @@ bool SqliteStore::finishWork(std::int64_t runId, const std::string& worker, cons
     return true;
 }
 
-BoardPage SqliteStore::board(const BoardQuery& query) {
-    Lease lease(*this);
-    Stmt q(lease.get(), dialect(queries::kBoard));
-    q.bind(1, query.since)
-        .bind(2, std::int64_t{query.top})
-        .bind(3, query.accountId)
-        .bind(4, std::int64_t{query.around});
+namespace {
+std::vector<BoardRow> boardRows(sqlite3* db, std::int64_t since, std::int64_t top,
+                                std::int64_t accountId, std::int64_t around) {
+    Stmt q(db, dialect(queries::kBoard));
+    q.bind(1, since).bind(2, top).bind(3, accountId).bind(4, around);
     std::vector<BoardRow> rows;
     while (q.step())
         rows.push_back({q.integer(0), q.integer(1), q.text(2), q.integer(3), q.integer(4)});
-    return pageFromRows(rows, query);
+    return rows;
+}
+}  // namespace
+
+BoardPage SqliteStore::board(const BoardQuery& query) {
+    Lease lease(*this);
+    return pageFromRows(
+        boardRows(lease.get(), query.since, query.top, query.accountId, query.around), query);
+}
+
+std::vector<BoardRow> SqliteStore::ranking(std::int64_t since) {
+    Lease lease(*this);
+    return boardRows(lease.get(), since, kEveryRank, 0, 0);
 }
 
 std::vector<Grant> SqliteStore::grants(std::int64_t accountId) {

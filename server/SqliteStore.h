@@ -32,6 +32,7 @@ public:
     bool finishWork(std::int64_t runId, const std::string& worker, const Verdict& verdict,
                     const std::vector<std::string>& grants, std::int64_t now) override;
     BoardPage board(const BoardQuery& query) override;
+    std::vector<BoardRow> ranking(std::int64_t since) override;
     std::vector<Grant> grants(std::int64_t accountId) override;
     StoreCounts counts() override;
     void backupTo(const std::string& path) override;

@@ -69,6 +69,8 @@ public:
                             const std::vector<std::string>& grants, std::int64_t now) = 0;
 
     virtual BoardPage board(const BoardQuery& query) = 0;
+    // Every player's best verified run since that second, in rank order.
+    virtual std::vector<BoardRow> ranking(std::int64_t since) = 0;
     virtual std::vector<Grant> grants(std::int64_t accountId) = 0;
     virtual StoreCounts counts() = 0;
 

@@ -19,7 +19,7 @@ void limit(int resource, rlim_t value) {
     setrlimit(resource, &r);
 }
 
-// In the child, between fork and exec: only calls safe there.
+// In the child, between vfork and exec: system calls only, nothing that touches the heap.
 [[noreturn]] void startChild(int in, int out, const std::vector<char*>& args,
                              const ChildLimits& limits) {
     dup2(in, STDIN_FILENO);
@@ -56,7 +56,9 @@ ChildResult runChild(const std::vector<std::string>& argv, const std::vector<std
     std::vector<char*> args;
     for (std::string& a : copy) args.push_back(a.data());
     args.push_back(nullptr);
-    const pid_t pid = fork();
+    // vfork: the child borrows the server's memory until it execs, so starting a replay costs
+    // no copy of a large server's page tables; it makes only system calls until then.
+    const pid_t pid = vfork();
     if (pid == 0) startChild(toChild[0], fromChild[1], args, limits);
     close(toChild[0]);
     close(fromChild[1]);

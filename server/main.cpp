@@ -12,6 +12,7 @@
 #include "server/BoardApi.h"
 #include "server/Hashes.h"
 #include "server/JsonLog.h"
+#include "server/ListenBacklog.h"
 #include "server/Options.h"
 #include "server/ProcessVerifier.h"
 #include "server/Store.h"
@@ -84,6 +85,8 @@ int serve(Store& store, const BoardOptions& o) {
         logEvent(Level::Error, "listen_failed", {{"host", o.host}, {"port", o.port}});
         return 1;
     }
+    if (!widenListenBacklog(port))
+        logEvent(Level::Warning, "backlog_not_widened", {{"port", port}});
     if (o.portFile) std::ofstream(*o.portFile) << port << "\n";
     stopOnSignal(*server, signals);
     workers.start();

@@ -196,6 +196,9 @@ std::variant<BoardOptions, std::string> parseOptions(const std::vector<std::stri
     const bool oneShot = o.top || o.backup;
     if (!oneShot && o.replayer.empty() && o.replay.workers > 0)
         return std::string("--replayer PROGRAM is needed to replay runs (or --replay-workers 0)");
+    // A run still being replayed must not be taken again by another server.
+    if (static_cast<double>(o.replay.leaseSeconds) <= o.replay.bounds.maxCpuSeconds * 2 + 1)
+        return std::string("--lease-seconds must pass twice --max-cpu-seconds, and 1 s more");
     if (o.tlsCert.empty() != o.tlsKey.empty())
         return std::string("--tls-cert and --tls-key go together");
     return o;

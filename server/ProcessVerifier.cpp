@@ -17,7 +17,7 @@ using nlohmann::json;
 
 constexpr std::chrono::milliseconds kVersionsWall{10000};
 constexpr double kWallPerCpu = 2.0;  // a replay may wait for a core as long as it computes
-constexpr std::chrono::milliseconds kWallSlack{5000};
+constexpr std::chrono::milliseconds kWallSlack{1000};
 
 Verdict refused(std::string reason) {
     Verdict v;

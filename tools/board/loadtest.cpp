@@ -98,6 +98,8 @@ Server startServer(const Settings& s, int index) {
                                      std::to_string(s.workers),
                                      "--lease-seconds",
                                      "3",
+                                     "--max-cpu-seconds",
+                                     "0.5",
                                      "--http-threads",
                                      "256",
                                      "--rate-address",

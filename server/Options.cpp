@@ -5,6 +5,8 @@
 #include <functional>
 #include <map>
 
+#include "server/ProcessVerifier.h"
+
 namespace board {
 
 namespace {
@@ -197,8 +199,10 @@ std::variant<BoardOptions, std::string> parseOptions(const std::vector<std::stri
     if (!oneShot && o.replayer.empty() && o.replay.workers > 0)
         return std::string("--replayer PROGRAM is needed to replay runs (or --replay-workers 0)");
     // A run still being replayed must not be taken again by another server.
-    if (static_cast<double>(o.replay.leaseSeconds) <= o.replay.bounds.maxCpuSeconds * 2 + 1)
-        return std::string("--lease-seconds must pass twice --max-cpu-seconds, and 1 s more");
+    if (std::chrono::seconds(o.replay.leaseSeconds) <=
+        replayWallBound(o.replay.bounds.maxCpuSeconds))
+        return std::string("--lease-seconds must pass a replay's wall-time bound (twice ") +
+               "--max-cpu-seconds in whole seconds, and 1 s)";
     if (o.tlsCert.empty() != o.tlsKey.empty())
         return std::string("--tls-cert and --tls-key go together");
     return o;

@@ -57,6 +57,12 @@ std::string differingField(const json& record, const RunClaim& claim) {
 
 }  // namespace
 
+std::chrono::milliseconds replayWallBound(double maxCpuSeconds) {
+    // The kernel counts processor time in whole seconds.
+    const double seconds = std::ceil(maxCpuSeconds) * kWallPerCpu;
+    return std::chrono::milliseconds(static_cast<long long>(seconds * 1000)) + kWallSlack;
+}
+
 ProcessVerifier::ProcessVerifier(std::string program, std::vector<std::string> extraArgs)
     : program_(std::move(program)), extraArgs_(std::move(extraArgs)) {
     // A replayer that dies before reading all of its run must not take the server with it.
@@ -90,9 +96,7 @@ Verdict ProcessVerifier::verify(const std::vector<std::uint8_t>& run, const RunC
     ChildLimits limits;
     limits.cpuSeconds = bounds.maxCpuSeconds;
     limits.writesNoFile = true;
-    limits.wall = std::chrono::milliseconds(static_cast<long long>(
-                      std::ceil(bounds.maxCpuSeconds * kWallPerCpu * 1000))) +
-                  kWallSlack;
+    limits.wall = replayWallBound(bounds.maxCpuSeconds);
     const ChildResult r = runChild(argv, run, limits);
     if (!r.started) return refused("the replay could not start");
     if (r.timedOut) return refused("the replay passed its time bound");

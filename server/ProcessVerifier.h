@@ -5,6 +5,7 @@
 // may write no file and make no core, and is killed past its processor-time bound (or twice
 // that in wall time). A crash or a kill is a refusal, never a fault of the server.
 
+#include <chrono>
 #include <set>
 #include <string>
 #include <vector>
@@ -29,6 +30,10 @@ private:
     std::vector<std::string> extraArgs_;
     std::set<std::string> versions_;
 };
+
+// How long a replay may take in wall time: twice its processor time (counted by the kernel in
+// whole seconds), and a second. A run's lease must outlast it.
+std::chrono::milliseconds replayWallBound(double maxCpuSeconds);
 
 // The verdict from the replayer's line, compared with what the submission claimed (a record
 // whose own fields differ from the claim is refused). Exposed for the tests.

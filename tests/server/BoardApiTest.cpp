@@ -1,5 +1,6 @@
 // The board's HTTP API end to end, on loopback, over SQLite and over PostgreSQL.
 
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -148,7 +149,10 @@ TEST_P(BoardApiTest, ReplaysPastTheirBoundsOrCrashingAreRefused) {
     const std::int64_t a = submitSettled(*b, 1, spins, "refused");
     const std::int64_t c = submitSettled(*b, 1, crashes, "refused");
     const std::int64_t l = submitSettled(*b, 1, tooLong, "refused");
-    EXPECT_EQ(b->settled(1, a)["reason"], "the replay passed its processor-time bound");
+    // The kernel stops it at its processor time, or (on a busy machine) its wall time ends first.
+    EXPECT_THAT(b->settled(1, a)["reason"].get<std::string>(),
+                ::testing::AnyOf("the replay passed its processor-time bound",
+                                 "the replay passed its time bound"));
     EXPECT_EQ(b->settled(1, c)["reason"], "the replay stopped on signal 6");
     EXPECT_EQ(b->settled(1, l)["reason"], "the run passed its frame bound");
     const std::int64_t w = submitSettled(*b, 1, writes, "refused");

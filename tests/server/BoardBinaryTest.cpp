@@ -133,7 +133,7 @@ TEST(BoardBinary, BadSettingsStopItWithOneClearLine) {
         {{"--config", dir.file("bad.conf")}, 2, "bad.conf:1: listen takes HOST:PORT"},
         {{"--db", "sqlite:" + dir.file("a.db"), "--top", "1", "--max-cpu-seconds", "100"},
          2,
-         "--lease-seconds must pass twice --max-cpu-seconds"},
+         "--lease-seconds must pass a replay's wall-time bound"},
         {{"--db", "sqlite:" + dir.file("a.db"), "--replayer", "/bin/false"},
          1,
          "did not list its versions"},

@@ -97,7 +97,7 @@ Server startServer(const Settings& s, int index) {
                                      "--replay-workers",
                                      std::to_string(s.workers),
                                      "--lease-seconds",
-                                     "3",
+                                     "4",
                                      "--max-cpu-seconds",
                                      "0.5",
                                      "--http-threads",

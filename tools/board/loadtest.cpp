@@ -365,9 +365,16 @@ int main(int argc, char** argv) {
                 line.find("\"event\":\"run.queued\"") == std::string::npos)
                 ++retaken;
     }
+    // The servers left stop cleanly (under the sanitizers: with nothing leaked).
+    int unclean = 0;
     for (std::size_t i = s.kill ? 1 : 0; i < servers.size(); ++i) {
         ::kill(servers[i].pid, SIGTERM);
-        waitpid(servers[i].pid, nullptr, 0);
+        int status = 0;
+        waitpid(servers[i].pid, &status, 0);
+        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+            ++unclean;
+            std::printf("server %zu did not stop cleanly (log: %s)\n", i, servers[i].log.c_str());
+        }
     }
 
     const double p50 = percentile(latencies, 0.5), p99 = percentile(latencies, 0.99);
@@ -387,7 +394,8 @@ int main(int argc, char** argv) {
     std::printf("took %.1f s\n", wall);
     const bool lost = states["pending"] > 0 || failures > 0 ||
                       states["verified"] != static_cast<int>(submitted.size());
-    bool ok = !lost && readErrors == 0 && p99 <= s.p99Ms && (!s.kill || retaken > 0);
+    bool ok =
+        !lost && readErrors == 0 && unclean == 0 && p99 <= s.p99Ms && (!s.kill || retaken > 0);
     if (!ok)
         std::printf("FAILED (logs in %s)\n", folder.c_str());
     else

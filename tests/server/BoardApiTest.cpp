@@ -1,7 +1,11 @@
 // The board's HTTP API end to end, on loopback, over SQLite and over PostgreSQL.
 
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <thread>
@@ -48,6 +52,27 @@ protected:
     std::optional<std::string> url;
     int seed = 100;
 };
+
+// Sends raw bytes on a fresh connection (then half-closes it) and returns what came back.
+std::string rawExchange(int port, const std::string& bytes) {
+    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<std::uint16_t>(port));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::string answer;
+    if (::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0) {
+        ::send(fd, bytes.data(), bytes.size(), MSG_NOSIGNAL);
+        ::shutdown(fd, SHUT_WR);
+        timeval wait{10, 0};
+        ::setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+        char buffer[4096];
+        for (ssize_t n; (n = ::recv(fd, buffer, sizeof buffer, 0)) > 0;)
+            answer.append(buffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return answer;
+}
 
 std::vector<std::pair<std::string, std::int64_t>> namesAndScores(const json& rows) {
     std::vector<std::pair<std::string, std::int64_t>> out;
@@ -225,6 +250,22 @@ TEST_P(BoardApiTest, HostileRequestsGetClearErrorsAndChangeNothing) {
     const auto forged = raw.Get("/v1/account", {{"Authorization", "Bearer ../../etc/passwd"}});
     ASSERT_TRUE(forged);
     EXPECT_EQ(forged->status, 401);
+
+    // Bytes that are not HTTP, a header past the library's bound and a body cut short are
+    // answered 400 or, as the library may, the connection closes; nothing is taken.
+    const auto refusedOrClosed = [](const std::string& answer) {
+        return answer.empty() || (answer.rfind("HTTP/1.1 400", 0) == 0 &&
+                                  answer.find("\"error\":\"bad_request\"") != std::string::npos);
+    };
+    const std::string auth = "Authorization: Bearer " + boardtest::token(1) + "\r\n";
+    for (const std::string& bytes :
+         {std::string("\x16\x03\x01 not HTTP at all\r\n\r\n"),
+          "GET /v1/board HTTP/1.1\r\nX-Pad: " + std::string(9000, 'a') + "\r\n\r\n",
+          "POST /v1/runs HTTP/1.1\r\nHost: x\r\n" + auth +
+              "Content-Length: 1000\r\n\r\n{\"gameVer"}) {
+        const std::string answer = rawExchange(b->port(), bytes);
+        EXPECT_TRUE(refusedOrClosed(answer)) << bytes.substr(0, 40) << " got " << answer;
+    }
 
     const auto counts = b->store().counts();
     EXPECT_EQ(counts.accounts, 2);

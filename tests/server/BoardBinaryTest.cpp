@@ -46,6 +46,14 @@ pid_t startServer(const std::vector<std::string>& args, const std::string& log) 
     return pid;
 }
 
+// Stops the server when the test ends, whichever assertion ended it.
+struct Reaper {
+    pid_t pid;
+    ~Reaper() {
+        if (pid > 0 && ::kill(pid, SIGKILL) == 0) waitpid(pid, nullptr, 0);
+    }
+};
+
 int waitPort(const std::string& file) {
     for (int i = 0; i < 500; ++i) {
         const std::string text = slurp(file);
@@ -72,6 +80,7 @@ TEST(BoardBinary, ServesBacksUpWhileServingPrintsTheBoardAndStopsOnSigterm) {
     const pid_t pid = startServer({"--config", dir.file("board.conf"), "--db", db, "--listen",
                                    "127.0.0.1:0", "--port-file", dir.file("port")},
                                   dir.file("server.log"));
+    Reaper reaper{pid};
     const int port = waitPort(dir.file("port"));
     ASSERT_GT(port, 0) << slurp(dir.file("server.log"));
     httplib::Client client("127.0.0.1", port);
@@ -107,6 +116,7 @@ TEST(BoardBinary, ServesBacksUpWhileServingPrintsTheBoardAndStopsOnSigterm) {
     ASSERT_EQ(kill(pid, SIGTERM), 0);
     int status = 0;
     ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    reaper.pid = 0;
     EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << slurp(dir.file("server.log"));
     const std::string log = slurp(dir.file("server.log"));
     EXPECT_NE(log.find("\"event\":\"stopped\""), std::string::npos);

@@ -128,6 +128,10 @@ Server startServer(const Settings& s, int index) {
         if (!text.empty() && text.back() == '\n') server.port = std::stoi(text);
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
+    if (server.port == 0) {
+        ::kill(server.pid, SIGKILL);
+        waitpid(server.pid, nullptr, 0);
+    }
     if (server.port == 0)
         throw std::runtime_error("server " + std::to_string(index) +
                                  " did not start: " + slurp(server.log));
@@ -221,7 +225,16 @@ int main(int argc, char** argv) {
     const auto started = Clock::now();
     const auto deadline = started + std::chrono::seconds(s.deadline);
     std::vector<Server> servers;
-    for (int i = 0; i < s.servers; ++i) servers.push_back(startServer(s, i));
+    try {
+        for (int i = 0; i < s.servers; ++i) servers.push_back(startServer(s, i));
+    } catch (const std::exception& e) {
+        for (const Server& started : servers) {
+            ::kill(started.pid, SIGKILL);
+            waitpid(started.pid, nullptr, 0);
+        }
+        std::cerr << "glowcrater-board-load: " << e.what() << "\n";
+        return 1;
+    }
     auto serverFor = [&](int who) -> const Server& {
         return servers[static_cast<std::size_t>(who) % servers.size()];
     };

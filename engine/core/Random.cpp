@@ -4,9 +4,22 @@
 
 namespace engine {
 namespace {
-std::mt19937& generator() {
-    static std::mt19937 gen{std::random_device{}()};
+struct Generator {
+    std::uint32_t seed = Random::systemSeed();
+    std::mt19937 words{seed};
+    std::uint64_t drawn = 0;
+    bool seededByCaller = false;
+};
+
+Generator& generator() {
+    static Generator gen;
     return gen;
+}
+
+std::uint32_t nextWord() {
+    Generator& g = generator();
+    ++g.drawn;
+    return static_cast<std::uint32_t>(g.words());
 }
 }  // namespace
 
@@ -18,7 +31,7 @@ std::uint32_t Random::below(std::uint32_t n) {
     if (n <= 1) return 0;
     const std::uint32_t limit = static_cast<std::uint32_t>(0x100000000ull - 0x100000000ull % n);
     for (;;) {
-        const std::uint32_t x = static_cast<std::uint32_t>(generator()());
+        const std::uint32_t x = nextWord();
         if (limit == 0 || x < limit) return x % n;
     }
 }
@@ -37,7 +50,35 @@ float Random::Range(float a, float b) {
 }
 
 void Random::seed(std::uint32_t s) {
-    generator().seed(s);
+    Generator& g = generator();
+    g.seed = s;
+    g.words.seed(s);
+    g.drawn = 0;
+    g.seededByCaller = true;
+}
+
+void Random::seedFresh() {
+    const bool caller = generator().seededByCaller;
+    seed(systemSeed());
+    generator().seededByCaller = caller;
+}
+
+Random::Position Random::position() {
+    return {generator().seed, generator().drawn};
+}
+
+void Random::skip(std::uint64_t n) {
+    Generator& g = generator();
+    g.words.discard(n);
+    g.drawn += n;
+}
+
+bool Random::seededByCaller() {
+    return generator().seededByCaller;
+}
+
+std::uint32_t Random::systemSeed() {
+    return std::random_device{}();
 }
 
 }  // namespace engine

@@ -42,6 +42,7 @@ public:
     Engine& operator=(const Engine&) = delete;
 
     Time& time() { return time_; }
+    FrameClock& clock() { return clock_; }
     Input& input() { return input_; }
     FocusNavigator& focus() { return focus_; }
     Screen& screen() { return screen_; }

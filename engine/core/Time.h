@@ -24,6 +24,8 @@ public:
     explicit FrameClock(int maxStepsPerFrame = 5) : maxSteps_(maxStepsPerFrame) {}
     int advance(float frameTime, float fixedStep);
     float accumulated() const { return accumulator_; }
+    // Picks up where another clock left off (a recorded run fed again).
+    void setAccumulated(float seconds) { accumulator_ = seconds; }
 
 private:
     int maxSteps_;

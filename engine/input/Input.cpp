@@ -64,6 +64,8 @@ void Input::applyStick(int id, float value) {
 }
 
 void Input::beginFrame() {
+    framePushes_ = std::move(pushed_);
+    pushed_.clear();
     resetFrame();
     applyQueue();
     buildTouches();
@@ -84,6 +86,7 @@ void Input::resetFrame() {
     keyEvents_.clear();
     stickTravel_ = 0.f;
     stickLeftRest_ = false;
+    canceled_ = false;
     withheld_ = holder_ != nullptr;
 }
 
@@ -218,6 +221,7 @@ void Input::buildTouches() {
 }
 
 void Input::cancelAll() {
+    canceled_ = true;
     for (auto& f : fingers_) {
         if (f.ended || f.canceled) continue;
         f.canceled = true;
@@ -228,6 +232,36 @@ void Input::cancelAll() {
     }
     collectLifts();
     mouseHeld_ = false;
+}
+
+}  // namespace engine
+
+namespace engine {
+
+Input::Carried Input::carried() const {
+    Carried c;
+    for (const Finger& f : fingers_) {
+        if (!f.ended && !f.canceled) c.fingers.push_back({f.id, f.pos});
+    }
+    c.mouseHeld = mouseHeld_;
+    c.mousePosition = mousePos_;
+    c.sticks.assign(sticks_.begin(), sticks_.end());
+    // What was pushed since the frame began is the next frame's own, not left over.
+    c.waiting.assign(queue_.begin(), queue_.end() - static_cast<std::ptrdiff_t>(pushed_.size()));
+    return c;
+}
+
+void Input::restore(const Carried& c) {
+    fingers_.clear();
+    for (const auto& h : c.fingers) {
+        fingers_.push_back({h.fingerId, h.position, h.position, false, false, false, false});
+    }
+    mouseHeld_ = c.mouseHeld;
+    mousePos_ = c.mousePosition;
+    sticks_.clear();
+    for (const auto& [id, value] : c.sticks) sticks_[id] = value;
+    queue_ = c.waiting;
+    pushed_.clear();
 }
 
 }  // namespace engine

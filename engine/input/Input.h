@@ -4,6 +4,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -67,7 +68,10 @@ public:
     static constexpr int kMouseFingerId = 100;
 
     // Queues an event for the next frame.
-    void push(const RawInput& e) { queue_.push_back(e); }
+    void push(const RawInput& e) {
+        queue_.push_back(e);
+        pushed_.push_back(e);
+    }
     // Turns the queued events into this frame's touches, mouse state and back key.
     void beginFrame();
 
@@ -145,6 +149,31 @@ public:
     // Every press of the frame, held or not: the button layer sorts them out.
     const std::vector<PointerPress>& presses() const { return presses_; }
 
+    // The events pushed between the last frame's start and this one's, in their order: what a
+    // recorder keeps to feed the same frames again.
+    const std::vector<RawInput>& framePushes() const { return framePushes_; }
+    // Whether cancelAll() ended the fingers in this frame.
+    bool canceledThisFrame() const { return canceled_; }
+
+    // What one frame leaves to the next: the fingers and the mouse button still held, the
+    // sticks off their rest, and the events that wait for the next frame (a lift after a
+    // finger's first frame). Taken between frames and put back into a fresh Input, it carries
+    // a run on as if nothing had come between.
+    struct Carried {
+        struct Held {
+            int fingerId;
+            Vec2 position;
+            constexpr bool operator==(const Held&) const = default;
+        };
+        std::vector<Held> fingers;
+        bool mouseHeld = false;
+        Vec2 mousePosition;
+        std::vector<std::pair<int, float>> sticks;
+        std::vector<RawInput> waiting;
+    };
+    Carried carried() const;
+    void restore(const Carried& c);
+
 private:
     struct Finger {
         int id;
@@ -171,6 +200,9 @@ private:
     static TouchPhase phaseOf(const Finger& f);
 
     std::vector<RawInput> queue_;
+    std::vector<RawInput> pushed_;  // the tail of queue_ pushed since the last frame began
+    std::vector<RawInput> framePushes_;
+    bool canceled_ = false;
     std::vector<Finger> fingers_;
     std::vector<Touch> touches_;
     std::vector<PointerPress> presses_;

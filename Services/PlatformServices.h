@@ -7,10 +7,12 @@ namespace services {
 
 class AdService;
 class GamesService;
+class RunSink;
 
 struct PlatformServices {
     AdService* ads = nullptr;       // rewarded ads; none means no ad is ever ready
     GamesService* games = nullptr;  // sign-in, leaderboard, achievements; none: no calls
+    RunSink* runs = nullptr;        // where finished runs go; none: runs are not recorded
 };
 
 }  // namespace services

@@ -107,6 +107,7 @@ constexpr Text kTexts[] = {
     {"script", &Options::scriptPath},
     {"scene", &Options::scene},
     {"audio-out", &Options::audioOut},
+    {"runs-out", &Options::runsOut},
 };
 
 // Options whose value is checked.
@@ -183,6 +184,7 @@ const char* usage() {
            "                      offline\n"
            "  --games MODE        games service: online (default) or offline (sign-in fails)\n"
            "  --autopilot         the game plays itself, run after run\n"
+           "  --runs-out DIR      write each finished run, recorded, to DIR/run-N.gcrun\n"
            "  --attract           headless: play by itself after 20 s idle on the start screen\n"
            "  -h, --help          this text\n"
            "  --version           print the version and stop\n"

@@ -24,6 +24,7 @@ struct Options {
     std::string scriptPath;
     std::string scene;         // start in this scene instead of the first one
     std::string audioOut;      // headless: write the mixed audio to this WAV file
+    std::string runsOut;       // write each finished run to a file in this folder
     std::string ads = "fill";  // the local ad service: fill, no-fill, show-fails, offline
     bool gamesOnline = true;   // --games offline: the games service's sign-in fails
     bool autopilot = false;    // the game plays itself

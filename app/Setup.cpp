@@ -9,6 +9,7 @@
 #include "Scripts/General/Variables.h"
 #include "Services/Ads/HouseAdService.h"
 #include "Services/LocalGamesService.h"
+#include "app/RunFiles.h"
 #include "app/SampleScene.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -74,6 +75,7 @@ ChosenServices chooseServices(engine::Engine& engine, const Options& options) {
     // Its file is in the data folder, so it writes only while the game may save there.
     games->setMayWrite([] { return DataSaver::SavingAllowed(); });
     chosen.games = std::move(games);
+    if (!options.runsOut.empty()) chosen.runs = std::make_unique<RunFiles>(options.runsOut);
     return chosen;
 }
 

@@ -7,6 +7,7 @@
 #include "Services/Ads/AdService.h"
 #include "Services/GamesService.h"
 #include "Services/PlatformServices.h"
+#include "Services/RunSink.h"
 #include "app/Options.h"
 #include "app/ScriptRunner.h"
 #include "engine/Engine.h"
@@ -19,7 +20,8 @@ std::optional<ScriptRunner> loadScript(const Options& options);
 struct ChosenServices {
     std::unique_ptr<services::AdService> ads;
     std::unique_ptr<services::GamesService> games;
-    services::PlatformServices set() const { return {ads.get(), games.get()}; }
+    std::unique_ptr<services::RunSink> runs;
+    services::PlatformServices set() const { return {ads.get(), games.get(), runs.get()}; }
 };
 ChosenServices chooseServices(engine::Engine& engine, const Options& options);
 

@@ -14,6 +14,7 @@ cd "$(dirname "$0")/.."
 clang_format=${CLANG_FORMAT:-clang-format}
 # What a behaviour may know of a service: its interface, never an implementation.
 service_interfaces="Services/Ads/AdService.h Services/GamesService.h Services/PlatformServices.h"
+service_interfaces+=" Services/RunRecord.h Services/RunEvents.h Services/RunSink.h"
 # What the board server may know of the game: the replay library's public header (and the
 # plain record type it names), never the game's behaviours or scenes.
 replay_headers="sim/Replay.h Services/RunRecord.h"

@@ -13,7 +13,7 @@ if [ "${1:-}" = "--play" ]; then
 fi
 
 packages=(build-essential cmake ccache pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
-          libx11-dev libbox2d-dev libopenal-dev libvorbis-dev nlohmann-json3-dev libgtest-dev libgmock-dev
+          libx11-dev libbox2d-dev libopenal-dev libvorbis-dev nlohmann-json3-dev zlib1g-dev libgtest-dev libgmock-dev
           libbenchmark-dev librsvg2-bin webp fonts-quicksand xvfb xdotool x11-utils python3 python3-xlib clang
           libclang-rt-14-dev help2man desktop-file-utils appstream lintian libegl-mesa0
           libgl1-mesa-dri)

@@ -7,9 +7,11 @@
 #include "Scripts/Game/ElanScript.h"
 #include "Scripts/Game/GameControler.h"
 #include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/Game/RunRecorderScript.h"
 #include "Scripts/General/GameCenterScript.h"
 #include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
+#include "Services/GameVersion.h"
 #include "Services/PlatformServices.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
@@ -19,6 +21,8 @@ namespace Scenes {
 
 void buildGameScene(engine::Scene& scene, const services::PlatformServices& services,
                     const PlayOptions& play) {
+    // Every draw of the run, from its first object on, follows the seed the run records.
+    const engine::Random::Position start = RunRecorderScript::SeedRun();
     GameSceneRefs refs;
     if (Variables::instance) {
         refs.width = Variables::instance->GetGameWidth();
@@ -27,6 +31,12 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     refs.settings = SettingsScript::find(scene);
     engine::GameObject& control = object(scene, nullptr, "GameControler");
     refs.controler = &control.addComponent<GameControler>();
+    // First of the controller's behaviours: it notes what the input held at the load.
+    auto& recorder = control.addComponent<RunRecorderScript>();
+    recorder.start = start;
+    recorder.gameVersion = services::gameVersion();
+    // An attract run that goes on through a game over is nobody's run.
+    if (!AutopilotScript::AttractGoesOn()) recorder.sink = services.runs;
 
     buildCameraAndBackdrop(scene, refs);
     buildLevels(scene, refs);
@@ -49,6 +59,8 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     c.canvasGameScript = refs.canvasGameScript;
     c.canvasGameOverScreen = refs.canvasGameOverScreen;
     c.canvasOptionsScreen = refs.canvasOptionsScreen;
+    c.runRecorderScript = &recorder;
+    recorder.levelsScript = refs.levelsScript;
 
     if (play.autopilot || play.attract) {
         auto& pilot = object(scene, nullptr, "Autopilot").addComponent<AutopilotScript>();

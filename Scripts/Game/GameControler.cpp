@@ -6,6 +6,7 @@
 #include "Scripts/Game/CanvasTransitionScript.h"
 #include "Scripts/Game/OptionsScript.h"
 #include "Scripts/Game/PlateformeScript.h"
+#include "Scripts/Game/RunRecorderScript.h"
 #include "Scripts/General/GameCenterScript.h"
 #include "Scripts/General/GameConstants.h"
 #include "Scripts/General/MusicScript.h"
@@ -104,6 +105,7 @@ void GameControler::GameOver() {
     if (Variables::instance && !attractRun) Variables::instance->SaveGame();
     ControlBestScore();
     if (SoundsScript::instance) SoundsScript::instance->PlayHurt();
+    if (runRecorderScript && !attractRun) runRecorderScript->RunOver(GetScore());
 }
 
 void GameControler::ControlBestScore() {

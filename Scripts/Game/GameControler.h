@@ -15,6 +15,7 @@ class CanvasTransitionScript;
 class GameCenterScript;
 class OptionsScript;
 class PlateformeScript;
+class RunRecorderScript;
 
 class GameControler : public engine::Behaviour {
 public:
@@ -66,6 +67,7 @@ public:
     CanvasGameScript* canvasGameScript = nullptr;
     engine::GameObject* canvasGameOverScreen = nullptr;
     OptionsScript* canvasOptionsScreen = nullptr;
+    RunRecorderScript* runRecorderScript = nullptr;
 
 private:
     void showCurtain();

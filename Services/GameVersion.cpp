@@ -1,0 +1,9 @@
+#include "Services/GameVersion.h"
+
+namespace services {
+
+const char* gameVersion() {
+    return GLOWCRATER_VERSION;
+}
+
+}  // namespace services

@@ -1,0 +1,26 @@
+#include "app/RunFiles.h"
+
+#include "Services/RunRecord.h"
+#include "engine/core/Log.h"
+#include "engine/platform/Files.h"
+
+namespace app {
+
+void RunFiles::runFinished(const services::RunRecord& run) {
+    const std::vector<std::uint8_t> bytes = services::encodeRun(run);
+    std::string path;
+    do {
+        path = folder_ + "/run-" + std::to_string(next_++) + ".gcrun";
+    } while (engine::files::exists(path));
+    std::string why;
+    if (!engine::files::makeDirectories(folder_) ||
+        !engine::files::writeAtomic(path, std::string(bytes.begin(), bytes.end()), &why)) {
+        engine::Log::warning("cannot write the run to " + path + ": " + why);
+        return;
+    }
+    engine::Log::info("run written to " + path + " (" + std::to_string(bytes.size()) +
+                      " bytes, score " + std::to_string(run.score) + ", floor " +
+                      std::to_string(run.floors) + ")");
+}
+
+}  // namespace app

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
+
 namespace {
 constexpr float kRadians = 3.14159265f / 180.f;
 
 engine::Vec2 along(float tilt) {
-    return {std::cos(tilt * kRadians), std::sin(tilt * kRadians)};
+    return {engine::math::cos(tilt * kRadians), engine::math::sin(tilt * kRadians)};
 }
 engine::Vec2 across(engine::Vec2 along) {
     return {-along.y, along.x};

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 
 namespace engine {
 
@@ -32,7 +33,7 @@ void Transform::setLocalScale(Vec3 s) {
 Vec3 Transform::transformPoint(Vec3 local) const {
     const World& w = world();
     const float r = w.rotation * math::kDeg2Rad;
-    const float c = std::cos(r), sn = std::sin(r);
+    const float c = math::cos(r), sn = math::sin(r);
     const float x = local.x * w.scale.x, y = local.y * w.scale.y;
     return {w.position.x + c * x - sn * y, w.position.y + sn * x + c * y,
             w.position.z + local.z * w.scale.z};
@@ -56,7 +57,7 @@ const Transform::World& Transform::world() const {
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     const Vec3 s = lossyScale();
     const float r = -rotation() * math::kDeg2Rad;
-    const float c = std::cos(r), sn = std::sin(r);
+    const float c = math::cos(r), sn = math::sin(r);
     const Vec3 d = world - position();
     const float x = c * d.x - sn * d.y, y = sn * d.x + c * d.y;
     auto safe = [](float v, float k) { return k == 0.f ? 0.f : v / k; };

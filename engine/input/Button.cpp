@@ -4,6 +4,7 @@
 
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/PortableMath.h"
 #include "engine/render/Canvas.h"
 
 namespace engine {
@@ -28,8 +29,8 @@ bool Button::contains(Vec3 world) const {
     // Undo the object's rotation so that a tilted button keeps its own rectangle.
     const float r = -transform().rotation() * math::kDeg2Rad;
     const float dx = world.x - c.x, dy = world.y - c.y;
-    const float lx = std::cos(r) * dx - std::sin(r) * dy;
-    const float ly = std::sin(r) * dx + std::cos(r) * dy;
+    const float lx = math::cos(r) * dx - math::sin(r) * dy;
+    const float ly = math::sin(r) * dx + math::cos(r) * dy;
     return std::fabs(lx) <= size.x * std::fabs(s.x) * 0.5f &&
            std::fabs(ly) <= size.y * std::fabs(s.y) * 0.5f;
 }

@@ -7,6 +7,7 @@
 
 #include <cmath>
 
+#include "engine/core/PortableMath.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Units.h"
 
@@ -21,7 +22,7 @@ struct ShapeFrame {
     b2Vec2 toBody(Vec2 local) const {
         const Vec3 w = collider.transformPoint(Vec3(local.x, local.y, 0.f));
         const float r = toRadians(-bodyRotation);
-        const float c = std::cos(r), s = std::sin(r);
+        const float c = math::cos(r), s = math::sin(r);
         const float dx = w.x - bodyPosition.x, dy = w.y - bodyPosition.y;
         return toMetres(Vec2(c * dx - s * dy, s * dx + c * dy));
     }

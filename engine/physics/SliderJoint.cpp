@@ -7,6 +7,7 @@
 #include "engine/core/Fields.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Log.h"
+#include "engine/core/PortableMath.h"
 #include "engine/physics/Membership.h"
 #include "engine/physics/PhysicsWorldImpl.h"
 #include "engine/physics/Rigidbody.h"
@@ -82,7 +83,7 @@ float SliderJoint::measuredTranslation() const {
     const Vec3 a = c.transformPoint(Vec3(connectedAnchor_));
     const Vec3 b = own->transform().transformPoint(Vec3(anchor_));
     const float r = toRadians(c.rotation() + angle_);
-    return (b.x - a.x) * std::cos(r) + (b.y - a.y) * std::sin(r);
+    return (b.x - a.x) * math::cos(r) + (b.y - a.y) * math::sin(r);
 }
 
 float SliderJoint::jointSpeed() const {
@@ -122,7 +123,7 @@ void SliderJoint::build() {
     def.bodyB = own->body();
     def.localAnchorA = bodyLocal(connected_->transform(), connectedAnchor_);
     def.localAnchorB = bodyLocal(own->transform(), anchor_);
-    def.localAxisA.Set(std::cos(toRadians(angle_)), std::sin(toRadians(angle_)));
+    def.localAxisA.Set(math::cos(toRadians(angle_)), math::sin(toRadians(angle_)));
     def.referenceAngle = def.bodyB->GetAngle() - def.bodyA->GetAngle();
     def.enableLimit = useLimits_;
     def.lowerTranslation = toMetres(lower_);

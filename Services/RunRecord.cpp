@@ -392,10 +392,11 @@ bool decodeRun(const std::uint8_t* data, std::size_t size, RunRecord& out, std::
     }
     std::vector<std::uint8_t> body(inflated);
     uLongf got = inflated;
-    if (uncompress(body.data(), &got, data + kHeaderBytes, static_cast<uLong>(packed)) != Z_OK ||
-        got != inflated) {
+    uLong used = static_cast<uLong>(packed);
+    if (uncompress2(body.data(), &got, data + kHeaderBytes, &used) != Z_OK || got != inflated) {
         return why = "the record does not inflate to its stated size", false;
     }
+    if (used != packed) return why = "bytes after the packed record", false;
     RunRecord run;
     Reader r(body.data(), body.size());
     if (!readStart(r, run) || !readFrames(r, run, bounds) || !readClaim(r, run)) {

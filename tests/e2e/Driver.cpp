@@ -126,3 +126,9 @@ bool logHas(const nlohmann::json& dump, const std::string& level, const std::str
     }
     return false;
 }
+
+std::vector<nlohmann::json> pushedAside(int from, int to) {
+    std::vector<nlohmann::json> script;
+    for (int f = from; f < to; f += 2) script.push_back({{"frame", f}, {"key", "left"}});
+    return script;
+}

@@ -38,3 +38,6 @@ const nlohmann::json& object(const nlohmann::json& dump, const std::string& path
 const nlohmann::json& fields(const nlohmann::json& dump, const std::string& path,
                              const std::string& type);
 bool logHas(const nlohmann::json& dump, const std::string& level, const std::string& fragment);
+// Presses of the left key every other frame from `from` to `to`: the autopilot's plank is
+// pushed aside until its alien falls, so that its run ends within a few seconds of play.
+std::vector<nlohmann::json> pushedAside(int from, int to);

@@ -125,3 +125,23 @@ TEST(EasedStepTest, FactorIsClamped) {
 }
 
 }  // namespace
+
+// A run records where the generator stood at its start; seeding again with that seed and
+// skipping as many words must continue with the very same draws.
+TEST(RandomTest, APositionPutsTheGeneratorBackExactly) {
+    engine::Random::seed(11);
+    for (int i = 0; i < 37; ++i) engine::Random::Range(0, 3);  // some draws throw words back
+    const engine::Random::Position at = engine::Random::position();
+    EXPECT_EQ(at.seed, 11u);
+    EXPECT_GE(at.drawn, 37u);
+    std::vector<int> next;
+    for (int i = 0; i < 20; ++i) next.push_back(engine::Random::Range(0, 1000));
+
+    engine::Random::seed(at.seed);
+    engine::Random::skip(at.drawn);
+    EXPECT_EQ(engine::Random::position(), at);
+    std::vector<int> again;
+    for (int i = 0; i < 20; ++i) again.push_back(engine::Random::Range(0, 1000));
+    EXPECT_EQ(again, next);
+    EXPECT_TRUE(engine::Random::seededByCaller());
+}

@@ -382,4 +382,71 @@ TEST_F(ButtonTest, AHolderAlsoTakesKeysAndSticksWhoseTravelResumesWithoutAJump) 
     EXPECT_FALSE(e.input().stickLeftRest());
 }
 
+// What one frame leaves to the next, put into a fresh Input, makes the same frames from then on:
+// a finger held, the mouse button held, a stick off its rest, a lift that waits a frame.
+TEST(InputTest, CarriedStatePutBackMakesTheSameFrames) {
+    engine::Input a;
+    a.push({RawKind::TouchDown, 5, {10.f, 10.f}});
+    a.push({RawKind::MouseDown, 0, {50.f, 60.f}});
+    a.beginFrame();
+    engine::RawInput stick{RawKind::Stick, 0, {}};
+    stick.value = 0.5f;
+    a.push(stick);
+    a.push({RawKind::TouchMove, 5, {12.f, 10.f}});
+    a.push({RawKind::TouchDown, 6, {1.f, 2.f}});
+    a.push({RawKind::TouchUp, 6, {1.f, 2.f}});  // waits: finger 6 began in this frame
+    a.beginFrame();
+    a.push({RawKind::TouchMove, 5, {14.f, 11.f}});  // pushed before the hand-over
+
+    engine::Input b;
+    b.restore(a.carried());
+    b.push({RawKind::TouchMove, 5, {14.f, 11.f}});
+    ASSERT_EQ(a.carried().waiting.size(), 1u);
+    const std::vector<std::vector<engine::RawInput>> later = {
+        {},
+        {{RawKind::TouchUp, 5, {14.f, 12.f}}, {RawKind::MouseMove, 0, {70.f, 60.f}}},
+        {{RawKind::MouseUp, 0, {70.f, 60.f}}},
+        {},
+    };
+    for (const auto& events : later) {
+        for (const auto& e : events) {
+            a.push(e);
+            b.push(e);
+        }
+        a.beginFrame();
+        b.beginFrame();
+        ASSERT_EQ(a.touchCount(), b.touchCount());
+        for (int i = 0; i < a.touchCount(); ++i) {
+            EXPECT_EQ(a.touch(i).fingerId, b.touch(i).fingerId);
+            EXPECT_EQ(a.touch(i).phase, b.touch(i).phase);
+            EXPECT_EQ(a.touch(i).position, b.touch(i).position);
+            EXPECT_EQ(a.touch(i).deltaPosition, b.touch(i).deltaPosition);
+        }
+        EXPECT_EQ(a.mouseButton(), b.mouseButton());
+        EXPECT_EQ(a.mouseButtonUp(), b.mouseButtonUp());
+        EXPECT_EQ(a.mousePosition(), b.mousePosition());
+        EXPECT_EQ(a.stickOffRest(), b.stickOffRest());
+        EXPECT_EQ(a.presses().size(), b.presses().size());
+    }
+}
+
+// A recorder notes each frame's own pushes: not what waited from the frame before.
+TEST(InputTest, FramePushesAreWhatCameSinceTheLastFrame) {
+    engine::Input in;
+    in.push({RawKind::TouchDown, 1, {0.f, 0.f}});
+    in.push({RawKind::TouchUp, 1, {0.f, 0.f}});
+    in.beginFrame();
+    EXPECT_EQ(in.framePushes().size(), 2u);
+    in.push({RawKind::Back});
+    in.beginFrame();
+    ASSERT_EQ(in.framePushes().size(), 1u);
+    EXPECT_EQ(in.framePushes()[0].kind, RawKind::Back);
+    EXPECT_FALSE(in.canceledThisFrame());
+    in.cancelAll();
+    EXPECT_TRUE(in.canceledThisFrame());
+    in.beginFrame();
+    EXPECT_TRUE(in.framePushes().empty());
+    EXPECT_FALSE(in.canceledThisFrame());
+}
+
 }  // namespace

@@ -232,4 +232,26 @@ TEST(SecondCopyTest, WhereOnlyTheOwnerFileLocksTheFolderOneCopySavesAndItsFileGo
     EXPECT_TRUE(fs::is_directory(dataFolder(d) + "/.lock"));
 }
 
+// A run the second copy plays to its end is kept nowhere for the board either; the only copy
+// keeps the same run.
+TEST(SecondCopyTest, ASecondCopyKeepsNoFinishedRun) {
+    Driver d;
+    writeSave(d.dataDir(), kPolicyAccepted);
+    const std::vector<std::string> args = {"--autopilot", "--seed",     "4",           "--frames",
+                                           "1500",        "--runs-out", d.file("runs")};
+    {
+        OtherCopy other(d, Holder::Flock);
+        ASSERT_EQ(other.result, engine::files::Lock::Result::Taken);
+        const RunResult r = d.run(pushedAside(600, 1400), args);
+        ASSERT_EQ(r.status, 0) << r.output;
+        EXPECT_NE(r.output.find("the run is not kept: this copy of the game does not save"),
+                  std::string::npos)
+            << r.output;
+        EXPECT_FALSE(fs::exists(d.file("runs")));
+    }
+    const RunResult r = d.run(pushedAside(600, 1400), args);
+    ASSERT_EQ(r.status, 0) << r.output;
+    EXPECT_TRUE(fs::exists(d.file("runs/run-1.gcrun"))) << r.output;
+}
+
 }  // namespace

@@ -11,7 +11,7 @@ CC=clang-14 CXX=clang++-14 cmake -S fuzz -B build-fuzz -DCMAKE_BUILD_TYPE=RelWit
 cmake --build build-fuzz -j "$(nproc 2>/dev/null || echo 2)"
 export ASAN_OPTIONS=detect_leaks=1:abort_on_error=1
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
-targets=(save_loader side_files_loader script_reader)
+targets=(save_loader side_files_loader script_reader run_decoder)
 [ -x build-fuzz/fuzz_board_request ] && targets+=(board_request)
 for target in "${targets[@]}"; do
   bin=build-fuzz/fuzz_$target

@@ -5,8 +5,16 @@ reached in each run, the longest run, how each run ended (the floor, its lanes, 
 the memory at floor 1,000 and at the end; it fails when a seed falls short of FLOORS or its
 memory grows by more than 5 % from floor 1,000 to the end.
 
-    tools/longrun/soak.py [--floors 20000] [--seeds 1 2 3] [--jobs 3] [--quiet]
+With --verify the game records every run it finishes (--runs-out), the left key pushes the
+plank aside from the frame by which FLOORS floors could at most be played at full speed, so
+that the long run ends there and the autopilot goes on in a new one, and each recorded run is
+replayed by glowcrater-replay (beside the game, or GLOWCRATER_REPLAY): the soak fails unless
+every run replays to the score and floors it claims.
+
+    tools/longrun/soak.py [--floors 20000] [--seeds 1 2 3] [--jobs 3] [--quiet] [--verify]
 """
+import glob
+import os
 import argparse
 import re
 import subprocess
@@ -17,6 +25,10 @@ from concurrent.futures import ThreadPoolExecutor
 
 import common
 
+REPLAY = os.environ.get("GLOWCRATER_REPLAY",
+                        os.path.join(os.path.dirname(common.GAME), "glowcrater-replay"))
+PUSH_FRAMES = 900  # of left-key presses, enough to end any run
+
 FLOORS_PER_SECOND = 33 / 18  # full scrolling speed over the floor spacing
 GROWTH_LIMIT = 5.0  # per cent, floor 1,000 to the end
 
@@ -24,12 +36,26 @@ PLAYED = re.compile(r"autopilot: (\d+) floors played")
 OVER = re.compile(r"autopilot: run over at floor \d+(?:, score (\d+))?(?:: (.*))?")
 
 
-def soak(seed, floors):
+def verified(runs):
+    """Replays the recorded runs; returns the replay's line for each."""
+    if not runs:
+        return []
+    out = subprocess.run([REPLAY] + runs, capture_output=True, text=True, errors="replace")
+    return out.stdout.splitlines() or [out.stderr.strip() or "no answer from " + REPLAY]
+
+
+def soak(seed, floors, verify):
     """Plays one seed; returns what it saw."""
     frames = int(floors / FLOORS_PER_SECOND * 60 * 1.25) + 600
     data = common.data_dir()
-    p = subprocess.Popen([common.GAME, "--headless", "--autopilot", "--seed", str(seed),
-                          "--frames", str(frames), "--data-dir", data],
+    args = ["--frames", str(frames), "--data-dir", data]
+    if verify:
+        push = int(floors / FLOORS_PER_SECOND * 60)
+        args += ["--runs-out", os.path.join(data, "runs"), "--script", common.write_script(
+            data, [{"frame": f, "key": "left"} for f in range(push, push + PUSH_FRAMES)])]
+        frames += PUSH_FRAMES
+        args[1] = str(frames)
+    p = subprocess.Popen([common.GAME, "--headless", "--autopilot", "--seed", str(seed)] + args,
                          stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True,
                          errors="replace")
     seen = {"seed": seed, "samples": {}, "runs": [], "peak": 0}
@@ -54,6 +80,10 @@ def soak(seed, floors):
         time.sleep(0.2)
     t.join()
     seen["seconds"] = time.monotonic() - start
+    if verify:
+        runs = glob.glob(os.path.join(data, "runs", "run-*.gcrun"))
+        number = lambda f: int(re.sub(r"\D", "", os.path.basename(f)) or 0)
+        seen["replays"] = verified(sorted(runs, key=number))
     return seen
 
 
@@ -76,7 +106,14 @@ def report(seen, floors, quiet):
     if not quiet:
         for i, (score, how) in enumerate(runs, 1):
             print(f"  run {i} ended with {score} points{how and ': ' + how}")
-    return played >= floors and (growth <= GROWTH_LIMIT or not compared)
+    replays = seen.get("replays")
+    replayed = replays is None or (replays and all(": verified " in r for r in replays))
+    if replays is not None:
+        print(f"  replayed: {len(replays)} recorded runs")
+        for r in replays:
+            if not quiet or ": verified " not in r:
+                print("    " + os.path.basename(r))
+    return played >= floors and (growth <= GROWTH_LIMIT or not compared) and replayed
 
 
 def main():
@@ -85,9 +122,11 @@ def main():
     ap.add_argument("--seeds", type=int, nargs="+", default=[1, 2, 3])
     ap.add_argument("--jobs", type=int, default=1, help="seeds played at once")
     ap.add_argument("--quiet", action="store_true", help="no line per game over")
+    ap.add_argument("--verify", action="store_true",
+                    help="record the runs, end the long one near FLOORS, replay them all")
     a = ap.parse_args()
     with ThreadPoolExecutor(max_workers=max(1, a.jobs)) as pool:
-        results = list(pool.map(lambda s: soak(s, a.floors), a.seeds))
+        results = list(pool.map(lambda s: soak(s, a.floors, a.verify), a.seeds))
     ok = all([report(r, a.floors, a.quiet) for r in results])
     print("soak:", "passed" if ok else "FAILED")
     return 0 if ok else 1

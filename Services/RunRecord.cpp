@@ -21,7 +21,7 @@ constexpr std::int64_t kMaxScore = 1ll << 53;
 constexpr float kMaxFrameTime = 10.f;
 
 // Frame flags.
-constexpr std::uint8_t kNewTime = 1, kHasEvents = 2, kHasPauses = 4, kCanceled = 8;
+constexpr std::uint8_t kNewTime = 1, kHasEvents = 2, kHasPauses = 4, kCanceled = 8, kHeld = 16;
 
 class Writer {
 public:
@@ -277,7 +277,8 @@ void writeFrames(Writer& w, const RunRecord& run) {
             std::bit_cast<std::uint32_t>(f.frameTime) != std::bit_cast<std::uint32_t>(time);
         w.byte(static_cast<std::uint8_t>(
             (newTime ? kNewTime : 0) | (f.events.empty() ? 0 : kHasEvents) |
-            (f.pauses.empty() ? 0 : kHasPauses) | (f.fingersCanceled ? kCanceled : 0)));
+            (f.pauses.empty() ? 0 : kHasPauses) | (f.fingersCanceled ? kCanceled : 0) |
+            (f.inputHeld ? kHeld : 0)));
         if (newTime) w.real(f.frameTime);
         time = f.frameTime;
         if (!f.events.empty()) {
@@ -294,12 +295,13 @@ void writeFrames(Writer& w, const RunRecord& run) {
 bool readFrame(Reader& r, RunFrame& f, float& time, const RunBounds& b) {
     std::uint8_t flags = 0;
     if (!r.byte(flags, "a frame")) return false;
-    if (flags & ~(kNewTime | kHasEvents | kHasPauses | kCanceled)) {
+    if (flags & ~(kNewTime | kHasEvents | kHasPauses | kCanceled | kHeld)) {
         return r.fail("a frame with unknown flags");
     }
     if ((flags & kNewTime) && !r.real(time, 0.f, kMaxFrameTime, "a frame's time")) return false;
     f.frameTime = time;
     f.fingersCanceled = flags & kCanceled;
+    f.inputHeld = flags & kHeld;
     std::uint64_t n = 0;
     if (flags & kHasEvents) {
         if (!r.bounded(n, b.maxEventsPerFrame, "a frame's events")) return false;

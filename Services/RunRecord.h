@@ -46,6 +46,9 @@ struct RunFrame {
     std::vector<RunEvent> events;  // pushed since the previous frame, in order
     std::vector<bool> pauses;      // application pauses (true) and resumes heard this frame
     bool fingersCanceled = false;  // the fingers were cancelled (a lost focus) this frame
+    // A layer above the game (the leaderboard, an ad) held the input in this frame's updates:
+    // what came in was that layer's.
+    bool inputHeld = false;
     bool operator==(const RunFrame&) const = default;
 };
 

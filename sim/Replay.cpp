@@ -130,7 +130,15 @@ bool setUp(engine::Engine& e, const services::RunRecord& run, const Scratch& scr
     return true;
 }
 
-void feed(engine::Engine& e, const services::RunFrame& f) {
+// The layer that held the input in the recorded game (the leaderboard, an ad) is not here: a
+// stand-in holds it in the same frames, so that what came in reaches the game as it did.
+void holdAsRecorded(engine::Engine& e, const services::RunFrame& f, engine::GameObject& layer) {
+    if (f.inputHeld && e.input().holder() != &layer) e.input().hold(layer);
+    if (!f.inputHeld) e.input().release(layer);
+}
+
+void feed(engine::Engine& e, const services::RunFrame& f, engine::GameObject& layer) {
+    holdAsRecorded(e, f, layer);
     for (const auto& ev : f.events) e.input().push(services::rawInputOf(ev));
     for (bool p : f.pauses) e.setApplicationPaused(p);
     if (f.fingersCanceled) e.cancelFingers();
@@ -155,13 +163,15 @@ ReplayResult play(engine::Engine& e, const services::RunRecord& run, const Repla
     ReplayResult r;
     const double cpuStart = threadSeconds();
     const int loads = e.scenes().loadCount();
+    engine::GameObject& layer = e.scenes().kept().createObject("ReplayedLayer");
+    layer.setActive(false);
     for (const services::RunFrame& f : run.frames) {
         if (r.frames % 64 == 0 && threadSeconds() - cpuStart > limits.maxCpuSeconds) {
             r.outcome = Outcome::Refused;
             r.reason = "the replay passed its processor-time bound";
             return r;
         }
-        feed(e, f);
+        feed(e, f, layer);
         ++r.frames;
         if (e.scenes().loadCount() != loads || e.quitRequested() || !GameControler::instance) {
             r.outcome = Outcome::Mismatch;

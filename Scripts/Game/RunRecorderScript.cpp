@@ -57,6 +57,7 @@ void RunRecorderScript::capture() {
     }
     f.pauses.swap(pauses_);
     f.fingersCanceled = engine().input().canceledThisFrame();
+    f.inputHeld = engine().input().withheld();
     run_.frames.push_back(std::move(f));
 }
 

@@ -41,6 +41,7 @@ RunRecord sample() {
         if (i == 43) f.events.push_back({RunEvent::Kind::Back});
         if (i == 50) f.pauses = {true, false};
         if (i == 51) f.fingersCanceled = true;
+        f.inputHeld = i >= 60 && i < 70;
         if (i >= 200) f.frameTime = i % 2 ? 0.02f : 0.013f;  // a window's uneven frames
         r.frames.push_back(f);
     }

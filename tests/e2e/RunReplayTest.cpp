@@ -153,4 +153,31 @@ TEST(RunReplayTest, AChangedRecordOrAPassedBoundIsNotVerified) {
     EXPECT_EQ(sim::replayRun(p.run, limits()).outcome, Outcome::Verified);
 }
 
+// The leaderboard, shown over the start screen before a run, held the input: the back key that
+// closed it was the board's, and the replay, with no board, must not hand it to the game.
+TEST(RunReplayTest, ABoardOpenedBeforeTheRunLeavesItsReplayAlone) {
+    Driver d;
+    writeSave(d.dataDir(), kPolicyAccepted);
+    const auto start = [](int frame) {
+        return std::vector<json>{
+            {{"frame", frame}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 120}},
+            {{"frame", frame + 2}, {"touch", "up"}, {"id", 0}, {"x", 540}, {"y", 120}}};
+    };
+    std::vector<json> script = start(60);                  // a run without steering, to its end
+    script.push_back({{"frame", 1201}, {"key", "back"}});  // played again
+    script.push_back({{"frame", 1400}, {"tap", "GameControler.ClickButtonLeaderboard"}});
+    script.push_back({{"frame", 1420}, {"key", "back"}});  // closes the board
+    for (const json& a : start(1460)) script.push_back(a);
+    const RunResult r =
+        d.run(script, {"--seed", "3", "--frames", "2800", "--runs-out", d.file("runs")});
+    ASSERT_EQ(r.status, 0) << r.output;
+    for (const char* name : {"runs/run-1.gcrun", "runs/run-2.gcrun"}) {
+        const std::string bytes = engine::files::read(d.file(name)).value_or("");
+        const sim::ReplayResult replay = sim::replayRun(
+            reinterpret_cast<const std::uint8_t*>(bytes.data()), bytes.size(), limits());
+        EXPECT_EQ(replay.outcome, Outcome::Verified) << name << ": " << replay.reason;
+        EXPECT_GT(replay.score, 0) << name;
+    }
+}
+
 }  // namespace

@@ -15,10 +15,12 @@ constexpr double kHalfPiLow = 1.58932547735281966916e-08;
 constexpr double kSqrt3 = 1.73205080756887719318e+00;
 constexpr double kTan15 = 2.67949192431122695760e-01;  // 2 - sqrt(3)
 
-// The remainder of x by pi/2, within [-pi/4, pi/4], and the quadrant. Exact enough for any
-// float below 2^28; beyond it only repeatable.
+// The remainder of x by pi/2, within [-pi/4, pi/4], and the quadrant: exact enough for any
+// float below 2^24. Larger angles are first folded by a double 2 pi (fmod is exact), which
+// keeps them repeatable and the result a sine, if not the nearest one.
 double reduce(float x, int& quadrant) {
-    const double d = x;
+    double d = x;
+    if (std::fabs(d) > 0x1p24) d = std::fmod(d, 2 * kPi);
     const double n = std::nearbyint(d * kInvHalfPi);
     quadrant = static_cast<int>(static_cast<long long>(std::fmod(n, 4.0)) & 3);
     return (d - n * kHalfPiHigh) - n * kHalfPiLow;

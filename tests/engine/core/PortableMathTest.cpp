@@ -48,6 +48,10 @@ TEST(PortableMathTest, EdgesAsTheCLibraryDefinesThem) {
     EXPECT_EQ(engine::math::atan2(inf, -inf), 3 * pi / 4);
     EXPECT_EQ(engine::math::atan2(-1.f, inf), -0.f);
     EXPECT_TRUE(std::isnan(engine::math::atan2(std::nanf(""), 1.f)));
+    for (float huge : {3e7f, -1e20f, std::numeric_limits<float>::max()}) {
+        EXPECT_LE(std::fabs(engine::math::sin(huge)), 1.f) << huge;
+        EXPECT_LE(std::fabs(engine::math::cos(huge)), 1.f) << huge;
+    }
 }
 
 // Bits worked out once: a build whose arithmetic differs (a fused multiply-add, another

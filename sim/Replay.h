@@ -5,7 +5,9 @@
 // all a caller needs.
 //
 // One replay at a time in a process (the game's state is process-wide): a server that
-// replays in parallel runs each replay in a process of its own.
+// replays in parallel runs each replay in a process of its own. Besides the asset folder, a
+// replay touches only a scratch folder of its own under the temporary folder ($TMPDIR), where
+// the game keeps its save while it plays; the folder goes with the replay.
 
 #include <cstdint>
 #include <string>

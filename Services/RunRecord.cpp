@@ -269,27 +269,30 @@ bool readStart(Reader& r, RunRecord& run) {
     return r.flag(run.reducedMotion, "the reduced motion") && readCarried(r, run);
 }
 
+// A frame, its time written only when it differs from the frame before's.
+void writeFrame(Writer& w, const RunFrame& f, float& time) {
+    const bool newTime =
+        std::bit_cast<std::uint32_t>(f.frameTime) != std::bit_cast<std::uint32_t>(time);
+    w.byte(
+        static_cast<std::uint8_t>((newTime ? kNewTime : 0) | (f.events.empty() ? 0 : kHasEvents) |
+                                  (f.pauses.empty() ? 0 : kHasPauses) |
+                                  (f.fingersCanceled ? kCanceled : 0) | (f.inputHeld ? kHeld : 0)));
+    if (newTime) w.real(f.frameTime);
+    time = f.frameTime;
+    if (!f.events.empty()) {
+        w.varint(f.events.size());
+        for (const auto& e : f.events) writeEvent(w, e);
+    }
+    if (!f.pauses.empty()) {
+        w.varint(f.pauses.size());
+        for (bool p : f.pauses) w.byte(p ? 1 : 0);
+    }
+}
+
 void writeFrames(Writer& w, const RunRecord& run) {
     w.varint(run.frames.size());
     float time = 1.f / 60.f;
-    for (const RunFrame& f : run.frames) {
-        const bool newTime =
-            std::bit_cast<std::uint32_t>(f.frameTime) != std::bit_cast<std::uint32_t>(time);
-        w.byte(static_cast<std::uint8_t>(
-            (newTime ? kNewTime : 0) | (f.events.empty() ? 0 : kHasEvents) |
-            (f.pauses.empty() ? 0 : kHasPauses) | (f.fingersCanceled ? kCanceled : 0) |
-            (f.inputHeld ? kHeld : 0)));
-        if (newTime) w.real(f.frameTime);
-        time = f.frameTime;
-        if (!f.events.empty()) {
-            w.varint(f.events.size());
-            for (const auto& e : f.events) writeEvent(w, e);
-        }
-        if (!f.pauses.empty()) {
-            w.varint(f.pauses.size());
-            for (bool p : f.pauses) w.byte(p ? 1 : 0);
-        }
-    }
+    for (const RunFrame& f : run.frames) writeFrame(w, f, time);
 }
 
 bool readFrame(Reader& r, RunFrame& f, float& time, const RunBounds& b) {
@@ -354,6 +357,28 @@ std::uint32_t readLe32(const std::uint8_t* p) {
 }
 
 }  // namespace
+
+void FrameLog::append(const RunFrame& f) {
+    Writer w;
+    w.out.swap(bytes_);
+    writeFrame(w, f, time_);
+    bytes_.swap(w.out);
+    ++count_;
+}
+
+std::vector<RunFrame> FrameLog::frames() const {
+    RunBounds any;
+    any.maxEventsPerFrame = std::numeric_limits<std::uint32_t>::max();
+    std::vector<RunFrame> out;
+    Reader r(bytes_.data(), bytes_.size());
+    float time = 1.f / 60.f;
+    for (std::uint64_t i = 0; i < count_; ++i) {
+        RunFrame f;
+        if (!readFrame(r, f, time, any)) break;
+        out.push_back(std::move(f));
+    }
+    return out;
+}
 
 std::vector<std::uint8_t> encodeRun(const RunRecord& run) {
     Writer w;

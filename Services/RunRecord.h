@@ -82,6 +82,21 @@ struct RunRecord {
     bool operator==(const RunRecord&) const = default;
 };
 
+// A run's frames packed as they are played, laid out as in the binary form: a frame with
+// nothing new takes a byte, so that a long run costs little memory while it is recorded.
+class FrameLog {
+public:
+    void append(const RunFrame& f);
+    std::uint64_t size() const { return count_; }
+    // The frames as they were appended.
+    std::vector<RunFrame> frames() const;
+
+private:
+    std::vector<std::uint8_t> bytes_;
+    std::uint64_t count_ = 0;
+    float time_ = 1.f / 60.f;  // the last frame's time
+};
+
 // Bounds the decoder holds a record to, whatever its bytes say.
 struct RunBounds {
     std::size_t maxBytes = 16u << 20;               // the compressed form

@@ -45,7 +45,7 @@ void RunRecorderScript::capture() {
     const long frame = engine().time().frameCount;
     if (frame == capturedFrame_) return;
     capturedFrame_ = frame;
-    if (run_.frames.size() >= services::RunBounds{}.maxFrames) {
+    if (frames_.size() >= services::RunBounds{}.maxFrames) {
         done_ = true;
         engine::Log::info("the run is not kept: it is longer than a recorded run may be");
         return;
@@ -58,7 +58,7 @@ void RunRecorderScript::capture() {
     f.pauses.swap(pauses_);
     f.fingersCanceled = engine().input().canceledThisFrame();
     f.inputHeld = engine().input().withheld();
-    run_.frames.push_back(std::move(f));
+    frames_.append(f);
 }
 
 void RunRecorderScript::onUpdate() {
@@ -85,12 +85,15 @@ void RunRecorderScript::finish() {
         engine::Log::info("the run is not kept: this copy of the game does not save");
         return;
     }
+    run_.frames = frames_.frames();
+    frames_ = {};
     sink->runFinished(run_);
+    run_.frames = {};
 }
 
 void RunRecorderScript::describe(engine::Fields& f) const {
     f.add("recording", sink != nullptr && !done_);
     f.add("seed", static_cast<long>(start.seed));
     f.add("drawsBefore", static_cast<long>(start.drawn));
-    f.add("frames", static_cast<int>(run_.frames.size()));
+    f.add("frames", static_cast<long>(frames_.size()));
 }

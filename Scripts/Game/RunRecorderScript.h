@@ -43,13 +43,12 @@ public:
     services::RunSink* sink = nullptr;  // none: nothing is recorded
     LevelsScript* levelsScript = nullptr;
 
-    const services::RunRecord& run() const { return run_; }
-
 private:
     void capture();
     void finish();
 
-    services::RunRecord run_;
+    services::RunRecord run_;  // all but the frames, until the run is over
+    services::FrameLog frames_;
     long capturedFrame_ = -1;
     long overFrame_ = -1;
     bool done_ = false;

@@ -65,6 +65,18 @@ TEST(RunRecordTest, EveryFieldComesBackAndTheFormIsCompact) {
     EXPECT_LT(bytes.size(), 1200u);
 }
 
+// What the recorder keeps while a run plays: the frames as they came, a byte for a quiet one.
+TEST(RunRecordTest, AFrameLogGivesBackTheFramesAppended) {
+    const RunRecord run = sample();
+    services::FrameLog log;
+    for (const auto& f : run.frames) log.append(f);
+    EXPECT_EQ(log.size(), run.frames.size());
+    EXPECT_EQ(log.frames(), run.frames);
+    services::FrameLog quiet;
+    for (int i = 0; i < 1000; ++i) quiet.append({});
+    EXPECT_EQ(quiet.frames().size(), 1000u);
+}
+
 // Each way a file can lie about itself, and what the decoder says.
 TEST(RunRecordTest, ForgedHeadersAreRefusedWithTheirReason) {
     const auto good = services::encodeRun(sample());

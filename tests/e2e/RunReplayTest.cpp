@@ -44,11 +44,6 @@ struct PlayedRun {
     services::RunRecord run;
 };
 
-const PlayedRun& played() {
-    static const PlayedRun p;
-    return p;
-}
-
 // The game's own account of the run's end: "run over at floor N, score S".
 std::pair<int, int> reportedEnd(const json& dump) {
     const std::regex over("run over at floor ([0-9]+), score ([0-9]+)");
@@ -60,30 +55,8 @@ std::pair<int, int> reportedEnd(const json& dump) {
     return {-1, -1};
 }
 
-TEST(RunReplayTest, TheReplayMakesTheScoreAndFloorsThePlayedRunMade) {
-    const PlayedRun& p = played();
-    ASSERT_EQ(p.result.status, 0) << p.result.output;
-    ASSERT_TRUE(p.decoded) << p.result.output;
-    EXPECT_FALSE(std::filesystem::exists(p.d.file("runs/run-2.gcrun")));
-    const auto [floor, score] = reportedEnd(p.dump);
-    ASSERT_GT(score, 10) << "the run should have gone some way";
-    EXPECT_EQ(p.run.score, score);
-    EXPECT_EQ(p.run.floors, floor);
-    EXPECT_EQ(p.run.seed, 4u);
-    EXPECT_EQ(p.run.screenWidth, 1080);
-    EXPECT_EQ(p.run.screenHeight, 2160);
-
-    const sim::ReplayResult r = sim::replayRun(
-        reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size(), limits());
-    EXPECT_EQ(r.outcome, Outcome::Verified) << r.reason;
-    EXPECT_EQ(r.score, score);
-    EXPECT_EQ(r.floors, floor);
-    EXPECT_EQ(r.frames, p.run.frames.size());
-}
-
-TEST(RunReplayTest, AChangedRecordOrAPassedBoundIsNotVerified) {
-    const PlayedRun& p = played();
-    ASSERT_TRUE(p.decoded) << p.result.output;
+// Each change that matters to a record of that run, and each bound a replay holds.
+void changedRecordsAreNotVerified(const PlayedRun& p) {
     struct Case {
         const char* name;
         void (*edit)(services::RunRecord&);
@@ -151,6 +124,28 @@ TEST(RunReplayTest, AChangedRecordOrAPassedBoundIsNotVerified) {
     EXPECT_EQ(sim::replayRun(skipped, l).outcome, Outcome::Refused);
     // And the record itself, once more, verifies: nothing above left state behind.
     EXPECT_EQ(sim::replayRun(p.run, limits()).outcome, Outcome::Verified);
+}
+
+TEST(RunReplayTest, APlayedRunReplaysToItsScoreAndFloorsAndAChangedOneDoesNot) {
+    const PlayedRun p;
+    ASSERT_EQ(p.result.status, 0) << p.result.output;
+    ASSERT_TRUE(p.decoded) << p.result.output;
+    EXPECT_FALSE(std::filesystem::exists(p.d.file("runs/run-2.gcrun")));
+    const auto [floor, score] = reportedEnd(p.dump);
+    ASSERT_GT(score, 10) << "the run should have gone some way";
+    EXPECT_EQ(p.run.score, score);
+    EXPECT_EQ(p.run.floors, floor);
+    EXPECT_EQ(p.run.seed, 4u);
+    EXPECT_EQ(p.run.screenWidth, 1080);
+    EXPECT_EQ(p.run.screenHeight, 2160);
+
+    const sim::ReplayResult r = sim::replayRun(
+        reinterpret_cast<const std::uint8_t*>(p.bytes.data()), p.bytes.size(), limits());
+    EXPECT_EQ(r.outcome, Outcome::Verified) << r.reason;
+    EXPECT_EQ(r.score, score);
+    EXPECT_EQ(r.floors, floor);
+    EXPECT_EQ(r.frames, p.run.frames.size());
+    changedRecordsAreNotVerified(p);
 }
 
 // The leaderboard, shown over the start screen before a run, held the input: the back key that

@@ -237,19 +237,23 @@ TEST(SecondCopyTest, WhereOnlyTheOwnerFileLocksTheFolderOneCopySavesAndItsFileGo
 TEST(SecondCopyTest, ASecondCopyKeepsNoFinishedRun) {
     Driver d;
     writeSave(d.dataDir(), kPolicyAccepted);
-    const std::vector<std::string> args = {"--autopilot", "--seed",     "4",           "--frames",
-                                           "1500",        "--runs-out", d.file("runs")};
+    // A run without steering: the alien rides the middle until a burning floor reaches it.
+    const std::vector<json> script = {
+        {{"frame", 60}, {"touch", "down"}, {"id", 0}, {"x", 540}, {"y", 120}},
+        {{"frame", 62}, {"touch", "up"}, {"id", 0}, {"x", 540}, {"y", 120}},
+    };
+    const std::vector<std::string> args = {"--frames", "1200", "--runs-out", d.file("runs")};
     {
         OtherCopy other(d, Holder::Flock);
         ASSERT_EQ(other.result, engine::files::Lock::Result::Taken);
-        const RunResult r = d.run(pushedAside(600, 1400), args);
+        const RunResult r = d.run(script, args);
         ASSERT_EQ(r.status, 0) << r.output;
         EXPECT_NE(r.output.find("the run is not kept: this copy of the game does not save"),
                   std::string::npos)
             << r.output;
         EXPECT_FALSE(fs::exists(d.file("runs")));
     }
-    const RunResult r = d.run(pushedAside(600, 1400), args);
+    const RunResult r = d.run(script, args);
     ASSERT_EQ(r.status, 0) << r.output;
     EXPECT_TRUE(fs::exists(d.file("runs/run-1.gcrun"))) << r.output;
 }

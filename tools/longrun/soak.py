@@ -6,8 +6,8 @@ the memory at floor 1,000 and at the end; it fails when a seed falls short of FL
 memory grows by more than 5 % from floor 1,000 to the end.
 
 With --verify the game records every run it finishes (--runs-out), the left key pushes the
-plank aside from the frame by which FLOORS floors could at most be played at full speed, so
-that the long run ends there and the autopilot goes on in a new one, and each recorded run is
+plank aside from the frame by which 97 % of FLOORS floors could at most be played at full
+speed, so that the long run ends there and the autopilot goes on in a new one, and each recorded run is
 replayed by glowcrater-replay (beside the game, or GLOWCRATER_REPLAY): the soak fails unless
 every run replays to the score and floors it claims.
 
@@ -50,7 +50,8 @@ def soak(seed, floors, verify):
     data = common.data_dir()
     args = ["--frames", str(frames), "--data-dir", data]
     if verify:
-        push = int(floors / FLOORS_PER_SECOND * 60)
+        # A little short of FLOORS at full speed: the long run ends before the soak stops.
+        push = int(floors / FLOORS_PER_SECOND * 60 * 0.97)
         args += ["--runs-out", os.path.join(data, "runs"), "--script", common.write_script(
             data, [{"frame": f, "key": "left"} for f in range(push, push + PUSH_FRAMES)])]
         frames += PUSH_FRAMES

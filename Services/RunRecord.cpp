@@ -22,6 +22,7 @@ constexpr float kMaxFrameTime = 10.f;
 
 // Frame flags.
 constexpr std::uint8_t kNewTime = 1, kHasEvents = 2, kHasPauses = 4, kCanceled = 8, kHeld = 16;
+constexpr std::uint8_t kEndOfFrames = 0x80;
 
 class Writer {
 public:
@@ -59,6 +60,12 @@ public:
         b = *p_++;
         return true;
     }
+    bool peek(std::uint8_t& b, const char* what) {
+        if (p_ == end_) return fail(std::string("the data ends in ") + what);
+        b = *p_;
+        return true;
+    }
+    void skip() { ++p_; }
     bool varint(std::uint64_t& v, const char* what) {
         v = 0;
         for (int shift = 0; shift < 64; shift += 7) {
@@ -289,12 +296,6 @@ void writeFrame(Writer& w, const RunFrame& f, float& time) {
     }
 }
 
-void writeFrames(Writer& w, const RunRecord& run) {
-    w.varint(run.frames.size());
-    float time = 1.f / 60.f;
-    for (const RunFrame& f : run.frames) writeFrame(w, f, time);
-}
-
 bool readFrame(Reader& r, RunFrame& f, float& time, const RunBounds& b) {
     std::uint8_t flags = 0;
     if (!r.byte(flags, "a frame")) return false;
@@ -327,18 +328,19 @@ bool readFrame(Reader& r, RunFrame& f, float& time, const RunBounds& b) {
 }
 
 bool readFrames(Reader& r, RunRecord& run, const RunBounds& b) {
-    std::uint64_t n = 0;
-    if (!r.bounded(n, b.maxFrames, "the frame count")) return false;
-    if (n == 0) return r.fail("the run has no frames");
     float time = 1.f / 60.f;
-    // Each frame takes a byte at least: a count past the bytes left is refused by the reads,
-    // not by a reservation of its size.
-    for (std::uint64_t i = 0; i < n; ++i) {
+    // Each frame takes a byte at least, so the bytes bound the frames' count as well.
+    for (;;) {
+        std::uint8_t mark = 0;
+        if (!r.peek(mark, "the frames")) return false;
+        if (mark == kEndOfFrames) break;
+        if (run.frames.size() >= b.maxFrames) return r.fail("the frame count out of range");
         RunFrame f;
         if (!readFrame(r, f, time, b)) return false;
         run.frames.push_back(std::move(f));
     }
-    return true;
+    r.skip();
+    return !run.frames.empty() || r.fail("the run has no frames");
 }
 
 bool readClaim(Reader& r, RunRecord& run) {
@@ -358,45 +360,69 @@ std::uint32_t readLe32(const std::uint8_t* p) {
 
 }  // namespace
 
-void FrameLog::append(const RunFrame& f) {
+struct RunEncoder::Stream {
+    z_stream z{};
+    std::vector<std::uint8_t> packed;
+    std::uint64_t inflated = 0;
+    bool open = false;
+};
+
+RunEncoder::RunEncoder(const RunRecord& start) : stream_(std::make_unique<Stream>()) {
+    stream_->open = deflateInit(&stream_->z, Z_BEST_COMPRESSION) == Z_OK;
     Writer w;
-    w.out.swap(bytes_);
-    writeFrame(w, f, time_);
-    bytes_.swap(w.out);
-    ++count_;
+    writeStart(w, start);
+    feed(w.out, false);
 }
 
-std::vector<RunFrame> FrameLog::frames() const {
-    RunBounds any;
-    any.maxEventsPerFrame = std::numeric_limits<std::uint32_t>::max();
-    std::vector<RunFrame> out;
-    Reader r(bytes_.data(), bytes_.size());
-    float time = 1.f / 60.f;
-    for (std::uint64_t i = 0; i < count_; ++i) {
-        RunFrame f;
-        if (!readFrame(r, f, time, any)) break;
-        out.push_back(std::move(f));
-    }
+RunEncoder::~RunEncoder() {
+    if (stream_->open) deflateEnd(&stream_->z);
+}
+
+void RunEncoder::feed(const std::vector<std::uint8_t>& bytes, bool last) {
+    Stream& s = *stream_;
+    if (!s.open) return;
+    s.inflated += bytes.size();
+    s.z.next_in = const_cast<Bytef*>(bytes.data());
+    s.z.avail_in = static_cast<uInt>(bytes.size());
+    std::uint8_t chunk[16384];
+    int status = Z_OK;
+    do {
+        s.z.next_out = chunk;
+        s.z.avail_out = sizeof chunk;
+        status = deflate(&s.z, last ? Z_FINISH : Z_NO_FLUSH);
+        s.packed.insert(s.packed.end(), chunk, chunk + (sizeof chunk - s.z.avail_out));
+    } while (status == Z_OK && (s.z.avail_out == 0 || (last && status != Z_STREAM_END)));
+}
+
+void RunEncoder::append(const RunFrame& f) {
+    Writer w;
+    writeFrame(w, f, time_);
+    feed(w.out, false);
+    ++frames_;
+}
+
+std::vector<std::uint8_t> RunEncoder::finish(std::int64_t score, std::int32_t floors) {
+    Writer w;
+    w.byte(kEndOfFrames);
+    w.varint(static_cast<std::uint64_t>(score));
+    w.varint(static_cast<std::uint64_t>(floors));
+    feed(w.out, true);
+    std::vector<std::uint8_t> out(std::begin(kMagic), std::end(kMagic));
+    out.push_back(static_cast<std::uint8_t>(kRunFormatVersion));
+    out.push_back(static_cast<std::uint8_t>(kRunFormatVersion >> 8));
+    for (int i = 0; i < 4; ++i)
+        out.push_back(static_cast<std::uint8_t>(stream_->inflated >> (8 * i)));
+    out.insert(out.end(), stream_->packed.begin(), stream_->packed.end());
+    if (stream_->open) deflateEnd(&stream_->z);
+    stream_->open = false;
+    stream_->packed = {};
     return out;
 }
 
 std::vector<std::uint8_t> encodeRun(const RunRecord& run) {
-    Writer w;
-    writeStart(w, run);
-    writeFrames(w, run);
-    w.varint(static_cast<std::uint64_t>(run.score));
-    w.varint(static_cast<std::uint64_t>(run.floors));
-    uLongf packed = compressBound(static_cast<uLong>(w.out.size()));
-    std::vector<std::uint8_t> out(kHeaderBytes + packed);
-    compress2(out.data() + kHeaderBytes, &packed, w.out.data(), static_cast<uLong>(w.out.size()),
-              Z_BEST_COMPRESSION);
-    out.resize(kHeaderBytes + packed);
-    std::copy(std::begin(kMagic), std::end(kMagic), out.begin());
-    out[4] = static_cast<std::uint8_t>(kRunFormatVersion);
-    out[5] = static_cast<std::uint8_t>(kRunFormatVersion >> 8);
-    const auto inflated = static_cast<std::uint32_t>(w.out.size());
-    for (int i = 0; i < 4; ++i) out[6 + i] = static_cast<std::uint8_t>(inflated >> (8 * i));
-    return out;
+    RunEncoder encoder(run);
+    for (const RunFrame& f : run.frames) encoder.append(f);
+    return encoder.finish(run.score, run.floors);
 }
 
 bool decodeRun(const std::uint8_t* data, std::size_t size, RunRecord& out, std::string& why,

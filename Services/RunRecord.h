@@ -8,6 +8,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -82,18 +83,24 @@ struct RunRecord {
     bool operator==(const RunRecord&) const = default;
 };
 
-// A run's frames packed as they are played, laid out as in the binary form: a frame with
-// nothing new takes a byte, so that a long run costs little memory while it is recorded.
-class FrameLog {
+// Writes a record's binary form while the run plays: the start when the run begins, each frame
+// as it ends, the claim at the end. It keeps only the compressed bytes, a few bytes a second.
+class RunEncoder {
 public:
+    explicit RunEncoder(const RunRecord& start);  // of `start`, all but its frames and claim
+    ~RunEncoder();
+    RunEncoder(const RunEncoder&) = delete;
+    RunEncoder& operator=(const RunEncoder&) = delete;
     void append(const RunFrame& f);
-    std::uint64_t size() const { return count_; }
-    // The frames as they were appended.
-    std::vector<RunFrame> frames() const;
+    std::uint64_t frames() const { return frames_; }
+    // The whole record; the encoder takes no more frames after.
+    std::vector<std::uint8_t> finish(std::int64_t score, std::int32_t floors);
 
 private:
-    std::vector<std::uint8_t> bytes_;
-    std::uint64_t count_ = 0;
+    struct Stream;
+    void feed(const std::vector<std::uint8_t>& bytes, bool last);
+    std::unique_ptr<Stream> stream_;
+    std::uint64_t frames_ = 0;
     float time_ = 1.f / 60.f;  // the last frame's time
 };
 
@@ -106,7 +113,7 @@ struct RunBounds {
 };
 
 // The binary form: "GCRN", the version (2 bytes, little-endian), the inflated size (4 bytes),
-// then the fields, zlib-compressed.
+// then the fields, zlib-compressed: the start, the frames up to an end mark, the claim.
 std::vector<std::uint8_t> encodeRun(const RunRecord& run);
 // The record, or false with why it was refused: a bad magic or version, a size past bounds,
 // data that does not inflate, a field out of its range, bytes left over.

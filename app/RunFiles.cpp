@@ -1,13 +1,12 @@
 #include "app/RunFiles.h"
 
-#include "Services/RunRecord.h"
 #include "engine/core/Log.h"
 #include "engine/platform/Files.h"
 
 namespace app {
 
-void RunFiles::runFinished(const services::RunRecord& run) {
-    const std::vector<std::uint8_t> bytes = services::encodeRun(run);
+void RunFiles::runFinished(const services::FinishedRun& run) {
+    const std::vector<std::uint8_t>& bytes = run.record;
     std::string path;
     do {
         path = folder_ + "/run-" + std::to_string(next_++) + ".gcrun";

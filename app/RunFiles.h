@@ -11,7 +11,7 @@ namespace app {
 class RunFiles : public services::RunSink {
 public:
     explicit RunFiles(std::string folder) : folder_(std::move(folder)) {}
-    void runFinished(const services::RunRecord& run) override;
+    void runFinished(const services::FinishedRun& run) override;
 
 private:
     std::string folder_;

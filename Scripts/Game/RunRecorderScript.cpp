@@ -35,6 +35,7 @@ void RunRecorderScript::onCreate() {
     // the run's first frame starts from.
     run_.clockCarry = engine().clock().accumulated();
     services::setCarried(run_, engine().input().carried());
+    encoder_ = std::make_unique<services::RunEncoder>(run_);
 }
 
 void RunRecorderScript::onApplicationPause(bool paused) {
@@ -45,7 +46,7 @@ void RunRecorderScript::capture() {
     const long frame = engine().time().frameCount;
     if (frame == capturedFrame_) return;
     capturedFrame_ = frame;
-    if (frames_.size() >= services::RunBounds{}.maxFrames) {
+    if (encoder_->frames() >= services::RunBounds{}.maxFrames) {
         done_ = true;
         engine::Log::info("the run is not kept: it is longer than a recorded run may be");
         return;
@@ -58,7 +59,7 @@ void RunRecorderScript::capture() {
     f.pauses.swap(pauses_);
     f.fingersCanceled = engine().input().canceledThisFrame();
     f.inputHeld = engine().input().withheld();
-    frames_.append(f);
+    encoder_->append(f);
 }
 
 void RunRecorderScript::onUpdate() {
@@ -83,17 +84,18 @@ void RunRecorderScript::finish() {
     // A copy that may not save keeps nothing of its runs for later either.
     if (!DataSaver::SavingAllowed()) {
         engine::Log::info("the run is not kept: this copy of the game does not save");
+        encoder_.reset();
         return;
     }
-    run_.frames = frames_.frames();
-    frames_ = {};
-    sink->runFinished(run_);
-    run_.frames = {};
+    services::FinishedRun finished{encoder_->finish(run_.score, run_.floors), run_.score,
+                                   run_.floors};
+    encoder_.reset();
+    sink->runFinished(finished);
 }
 
 void RunRecorderScript::describe(engine::Fields& f) const {
     f.add("recording", sink != nullptr && !done_);
     f.add("seed", static_cast<long>(start.seed));
     f.add("drawsBefore", static_cast<long>(start.drawn));
-    f.add("frames", static_cast<long>(frames_.size()));
+    f.add("frames", encoder_ ? static_cast<long>(encoder_->frames()) : 0L);
 }

@@ -7,6 +7,7 @@
 // It lives on the controller's object and runs first of the scene, so that a frame is noted
 // before any behaviour acts on it.
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -47,8 +48,8 @@ private:
     void capture();
     void finish();
 
-    services::RunRecord run_;  // all but the frames, until the run is over
-    services::FrameLog frames_;
+    services::RunRecord run_;  // the start, until the encoder has it
+    std::unique_ptr<services::RunEncoder> encoder_;
     long capturedFrame_ = -1;
     long overFrame_ = -1;
     bool done_ = false;

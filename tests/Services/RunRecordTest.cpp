@@ -65,16 +65,13 @@ TEST(RunRecordTest, EveryFieldComesBackAndTheFormIsCompact) {
     EXPECT_LT(bytes.size(), 1200u);
 }
 
-// What the recorder keeps while a run plays: the frames as they came, a byte for a quiet one.
-TEST(RunRecordTest, AFrameLogGivesBackTheFramesAppended) {
+// The recorder's encoder, fed frame by frame, writes the same record as the whole at once.
+TEST(RunRecordTest, AnEncoderFedFrameByFrameWritesTheSameRecord) {
     const RunRecord run = sample();
-    services::FrameLog log;
-    for (const auto& f : run.frames) log.append(f);
-    EXPECT_EQ(log.size(), run.frames.size());
-    EXPECT_EQ(log.frames(), run.frames);
-    services::FrameLog quiet;
-    for (int i = 0; i < 1000; ++i) quiet.append({});
-    EXPECT_EQ(quiet.frames().size(), 1000u);
+    services::RunEncoder encoder(run);
+    for (const auto& f : run.frames) encoder.append(f);
+    EXPECT_EQ(encoder.frames(), run.frames.size());
+    EXPECT_EQ(encoder.finish(run.score, run.floors), services::encodeRun(run));
 }
 
 // Each way a file can lie about itself, and what the decoder says.

@@ -15,7 +15,6 @@ constexpr std::size_t kMaxVersionChars = 32;
 constexpr std::size_t kMaxHeld = 64;
 constexpr std::size_t kMaxSticks = 16;
 constexpr std::size_t kMaxWaiting = 4096;
-constexpr std::size_t kMaxPausesPerFrame = 16;
 constexpr std::uint64_t kMaxDrawsBefore = 1ull << 40;
 constexpr std::int64_t kMaxScore = 1ll << 53;
 constexpr float kMaxFrameTime = 10.f;
@@ -316,7 +315,7 @@ bool readFrame(Reader& r, RunFrame& f, float& time, const RunBounds& b) {
         }
     }
     if (flags & kHasPauses) {
-        if (!r.bounded(n, kMaxPausesPerFrame, "a frame's pauses")) return false;
+        if (!r.bounded(n, b.maxPausesPerFrame, "a frame's pauses")) return false;
         if (n == 0) return r.fail("a frame's pauses are empty");
         for (std::uint64_t i = 0; i < n; ++i) {
             bool p = false;

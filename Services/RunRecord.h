@@ -110,6 +110,7 @@ struct RunBounds {
     std::size_t maxInflatedBytes = 64u << 20;       // once inflated
     std::uint64_t maxFrames = 60ull * 60 * 60 * 2;  // two hours of frames
     std::uint32_t maxEventsPerFrame = 4096;
+    std::uint32_t maxPausesPerFrame = 16;
 };
 
 // The binary form: "GCRN", the version (2 bytes, little-endian), the inflated size (4 bytes),

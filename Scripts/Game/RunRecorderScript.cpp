@@ -46,11 +46,6 @@ void RunRecorderScript::capture() {
     const long frame = engine().time().frameCount;
     if (frame == capturedFrame_) return;
     capturedFrame_ = frame;
-    if (encoder_->frames() >= services::RunBounds{}.maxFrames) {
-        done_ = true;
-        engine::Log::info("the run is not kept: it is longer than a recorded run may be");
-        return;
-    }
     services::RunFrame f;
     f.frameTime = engine().time().deltaTime;
     for (const engine::RawInput& e : engine().input().framePushes()) {
@@ -59,6 +54,15 @@ void RunRecorderScript::capture() {
     f.pauses.swap(pauses_);
     f.fingersCanceled = engine().input().canceledThisFrame();
     f.inputHeld = engine().input().withheld();
+    // What no replay would take is not sent to be refused: the run is dropped here.
+    const services::RunBounds bounds;
+    if (encoder_->frames() >= bounds.maxFrames || f.events.size() > bounds.maxEventsPerFrame ||
+        f.pauses.size() > bounds.maxPausesPerFrame) {
+        done_ = true;
+        encoder_.reset();
+        engine::Log::info("the run is not kept: it is longer or busier than a record may be");
+        return;
+    }
     encoder_->append(f);
 }
 

@@ -103,11 +103,8 @@ struct Text {
     std::string Options::*field;
 };
 constexpr Text kTexts[] = {
-    {"data-dir", &Options::dataDir},
-    {"script", &Options::scriptPath},
-    {"scene", &Options::scene},
-    {"audio-out", &Options::audioOut},
-    {"runs-out", &Options::runsOut},
+    {"data-dir", &Options::dataDir},   {"script", &Options::scriptPath}, {"scene", &Options::scene},
+    {"audio-out", &Options::audioOut}, {"runs-out", &Options::runsOut},
 };
 
 // Options whose value is checked.

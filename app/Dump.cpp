@@ -36,8 +36,9 @@ json describeObject(const engine::GameObject& o) {
         engine::Fields f;
         c->describe(f);
         const json& fields = f.json();
-        if (dynamic_cast<const engine::Behaviour*>(c.get())) {
-            behaviours.push_back({{"type", c->typeName()}, {"fields", fields}});
+        if (const auto* b = dynamic_cast<const engine::Behaviour*>(c.get())) {
+            behaviours.push_back(
+                {{"type", c->typeName()}, {"started", b->started()}, {"fields", fields}});
             continue;
         }
         if (isRenderer(c->typeName())) {
@@ -68,6 +69,7 @@ json dumpState(engine::Engine& engine) {
     return {{"frame", engine.time().frameCount},
             {"time", engine.time().time},
             {"scene", current ? current->name() : ""},
+            {"loads", engine.scenes().loadCount()},
             {"objects", objects},
             {"log", log},
             {"logDropped", engine::Log::dropped()}};

@@ -97,11 +97,19 @@ void Engine::frame(float frameTime) {
 
     kept.flushDestroyed();
     if (scene) scene->flushDestroyed();
-    if (scenes_.applyPendingLoad()) time_.timeSinceLevelLoad = 0.0;
+    if (scenes_.applyPendingLoad()) startLoadedScene();
     if (scenes_.loadCount() != loadsBefore) pressed_.clear();
     poses_.capture(scenes_, mainCamera());
 
     audio_->advance(frameTime);
+}
+
+// A scene loaded at the end of a frame is drawn after that frame: its behaviours start now, so
+// that its first drawn frame is the one they set up, never the objects as they were built.
+void Engine::startLoadedScene() {
+    time_.timeSinceLevelLoad = 0.0;
+    scenes_.kept().runPendingStarts();
+    if (Scene* scene = scenes_.current()) scene->runPendingStarts();
 }
 
 void Engine::fixedStep() {

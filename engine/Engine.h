@@ -2,7 +2,7 @@
 // The engine: time, input, screen, audio, platform and scenes, and the frame that ties them:
 //   input -> pending starts -> fixed steps (behaviours, physics, trigger contacts)
 //   -> pending starts -> button clicks -> the keys' focus -> frame calls -> the focus ring
-//   -> destruction and scene loads
+//   -> destruction and scene loads (a loaded scene's behaviours start at once)
 //   -> the drawn poses noted (when remembering).
 // Rendering is the caller's: the main loop draws after each frame, or between the last two.
 
@@ -98,6 +98,7 @@ public:
 private:
     void deliverPauses();
     void runPosted();
+    void startLoadedScene();
     void fixedStep();
     void clickButtons();
     Button* buttonAt(Vec2 pixels);

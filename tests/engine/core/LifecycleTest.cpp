@@ -171,6 +171,29 @@ TEST_F(LifecycleTest, LoadAtEndOfFrameKeepsKeptObjectsAndSingletonRefusesCopy) {
     EXPECT_TRUE(engine::Log::contains(engine::LogLevel::Error, "nowhere"));
 }
 
+TEST_F(LifecycleTest, ASceneLoadedAtTheEndOfAFrameHasStartedBeforeThatFrameIsDrawn) {
+    Engine e(quietConfig());
+    e.registerScene("A", [](Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });
+    e.registerScene("B", [](Scene& s) {
+        s.createObject("b").addComponent<Recorder>("b", 1);
+        s.createObject("first").addComponent<Recorder>("first", -1);
+    });
+    e.scenes().loadNow("A");
+    e.frame(1.f / 60.f);
+    e.scenes().load("B");
+    calls.clear();
+    e.frame(1.f / 60.f);
+    // What the caller draws after this frame is the new scene as its starts left it; its
+    // steps and frame calls begin with the next frame.
+    EXPECT_EQ(calls, (std::vector<std::string>{"a.fixed", "a.update", "a.destroy", "first.create",
+                                               "b.create", "first.start", "b.start"}));
+    EXPECT_EQ(e.time().timeSinceLevelLoad, 0.0);
+    calls.clear();
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(calls,
+              (std::vector<std::string>{"first.fixed", "b.fixed", "first.update", "b.update"}));
+}
+
 TEST_F(LifecycleTest, ApplicationPauseReachesBehavioursNextFrame) {
     Engine e(quietConfig());
     e.registerScene("S", [](Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });

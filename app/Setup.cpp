@@ -4,6 +4,7 @@
 #include "Scenes/Assets.h"
 #include "Scenes/Scenes.h"
 #include "Scripts/General/Addresses.h"
+#include "Scripts/General/AdsScript.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/DataSaver.h"
 #include "Scripts/General/Variables.h"
@@ -45,14 +46,16 @@ GamesCatalogue gamesCatalogue() {
     };
 }
 
-// What the house ad shows of the game as it opens: the world's size, the roster as it stands
-// and the store page. Before the game's state is up the ad shows its defaults alone.
+// What the house ad shows of the game as it opens: the world's size, the roster as it stands,
+// the aliens its reward picks from, and the store page. Before the game's state is up the ad shows
+// its defaults alone.
 services::HouseAdContent houseAdContent() {
     services::HouseAdContent content;
     content.storeAddress = Addresses::kStoreDetails;
     const Variables* v = Variables::instance;
     if (!v) return content;
     content.gameSize = {v->GetGameWidth(), v->GetGameHeight()};
+    if (const AdsScript* ads = AdsScript::instance) content.prize = ads->AliensToWin();
     const AliensSprites* sprites = AliensSprites::instance;
     for (int q = 0; q < Variables::combienAliens; ++q) {
         content.locked.push_back(v->IsAlienLocked(q));

@@ -135,6 +135,11 @@ void AdsScript::ClickButtonUnlock(GestionCartesScript* grid) {
     });
 }
 
+std::vector<int> AdsScript::AliensToWin() const {
+    const GestionCartesScript* grid = gestionCartesScript.get();
+    return grid ? grid->AliensToUnlock() : std::vector<int>{};
+}
+
 void AdsScript::describe(engine::Fields& f) const {
     f.add("instance", instance);
     f.add("rewardedAd", rewardedAd ? rewardedAd->responseInfo() : std::string());

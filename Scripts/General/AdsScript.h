@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/core/Behaviour.h"
 #include "engine/core/Component.h"
@@ -34,6 +35,9 @@ public:
     bool IsRewardedReady() const;
     // Shows the held ad for this grid; asked only after IsRewardedReady().
     void ClickButtonUnlock(GestionCartesScript* gestionCartesScript);
+    // The aliens of which the ad asked for last brings one: the locked ones of the asking
+    // grid's page (none once that grid has gone).
+    std::vector<int> AliensToWin() const;
     void CreateLoadRewardedAd();
     void RegisterEventHandlers(services::RewardedAd& ad);
 

@@ -51,6 +51,8 @@ public:
     bool IsAnimUnlock() const { return unlockAnim; }
     // The unlock button is in (or coming in): the active page holds a locked alien.
     bool IsUnlockVisible() const { return unlockVisible; }
+    // The active page's aliens still locked: an unlock, and so an ad's reward, picks one.
+    const std::vector<int>& AliensToUnlock() const { return aliensToUnlock; }
 
     // The unlock button.
     void ClickUnlock();

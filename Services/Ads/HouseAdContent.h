@@ -30,6 +30,10 @@ struct HouseAdContent {
     // The looks of the same aliens; empty while the game has no pictures of them, and the ad's
     // stage then stays bare.
     std::vector<HouseAdAlienLook> looks;
+    // The aliens of which watching to the end brings one (the locked ones of the page the ad
+    // was asked from), shown dark as their locked cards show them. Empty: the stage shows the
+    // roster's still to collect, spread over it, and promises none of them.
+    std::vector<int> prize;
     // The game's store page, where the call to action leads.
     std::string storeAddress;
 };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Services/ServiceArt.h"
@@ -18,7 +19,9 @@
 namespace services {
 namespace {
 
-constexpr int kShowcase = 6;  // aliens on the stage, two rows of three
+constexpr int kShowcase = 6;  // aliens on the stage without a prize, two rows of three
+// A locked card shows its alien dark, eyes and all: the prize is shown so too.
+constexpr engine::Color kSilhouette{0.f, 0.f, 0.f, 1.f};
 
 // Aliens the player has still to collect, spread over the roster so that the stage shows
 // several shapes and colours; the unlocked ones when nothing is left to collect.
@@ -36,6 +39,53 @@ std::vector<int> showcase(const std::vector<bool>& locked) {
 
 int lockedCount(const std::vector<bool>& locked) {
     return static_cast<int>(std::count(locked.begin(), locked.end(), true));
+}
+
+// The prize's aliens that have a look.
+std::vector<int> prizeShown(const HouseAdContent& c) {
+    std::vector<int> out;
+    for (int q : c.prize) {
+        if (q >= 0 && static_cast<size_t>(q) < c.looks.size()) out.push_back(q);
+    }
+    return out;
+}
+
+// Where the i-th of n aliens stands: rows of three (of four past six), the last row centred;
+// `scale` is the size of each against a stage of two rows (smaller in three, larger alone).
+struct Place {
+    engine::Vec3 at;
+    float scale;
+};
+Place place(size_t i, size_t n, float w) {
+    const size_t columns = n > kShowcase ? 4 : 3;
+    const size_t rows = (n + columns - 1) / columns;
+    const size_t row = i / columns, column = i % columns;
+    const size_t inRow = std::min(columns, n - row * columns);
+    const float scale = rows > 2 ? 0.72f : rows == 1 ? 1.2f : 1.f;
+    const float dx = std::min(19.f, w * 0.3f) * (columns == 4 ? 0.76f : 1.f);
+    const float dy = 19.f * scale;
+    const float x = (static_cast<float>(column) - static_cast<float>(inRow - 1) / 2.f) * dx;
+    // One row stands where two rows have their middle.
+    const float top = rows > 2 ? 12.f : rows == 2 ? 9.f : -0.5f;
+    const float y = top - static_cast<float>(row) * dy;
+    return {{x, y, 0.f}, scale};
+}
+
+// The line under the title and the promise under the stage.
+std::string countLine(const HouseAdContent& c, size_t prize) {
+    if (prize == 1) return "The last alien of this page";
+    if (prize > 1) return std::to_string(prize) + " aliens of this page still hide";
+    if (c.locked.empty()) return "";
+    const int left = lockedCount(c.locked);
+    return left == 0   ? "You have found every alien of the crater"
+           : left == 1 ? "1 alien still hides in the crater"
+                       : std::to_string(left) + " aliens still hide in the crater";
+}
+std::string promise(size_t prize) {
+    // Two lines of even length: no word is left alone on the second.
+    if (prize == 1) return "Watch to the end\nand it joins your crew";
+    if (prize > 1) return "Watch to the end and\none of them joins your crew";
+    return "Watch to the end to earn the reward";
 }
 
 }  // namespace
@@ -85,12 +135,8 @@ void HouseAdScreen::build() {
     closeButton_->setActive(false);
 
     text(root, "Title", "Still to collect", {0.f, top - 21.f, 0.f}, 6.5f, kCream);
-    if (!content_.locked.empty()) {
-        const int left = lockedCount(content_.locked);
-        const std::string line = left == 0 ? "You have found every alien of the crater"
-                                 : left == 1
-                                     ? "1 alien still hides in the crater"
-                                     : std::to_string(left) + " aliens still hide in the crater";
+    const size_t prize = prizeShown(content_).size();
+    if (const std::string line = countLine(content_, prize); !line.empty()) {
         text(root, "Count", line, {0.f, top - 28.f, 0.f}, 3.f, kCream, w - 8.f);
     }
     buildStage(w);
@@ -98,8 +144,7 @@ void HouseAdScreen::build() {
     engine::GameObject& banner =
         image(root, "Banner", "HouseAdBanner", {0.f, -27.f, 0.f}).gameObject();
     bannerText_ = &text(banner, "Label", "", {0.f, 0.15f, 0.f}, 3.2f, kCream);
-    text(root, "Hint", "Watch to the end and one of them joins your crew", {0.f, -35.5f, 0.f}, 2.6f,
-         kCream, w - 10.f);
+    text(root, "Hint", promise(prize), {0.f, -36.f, 0.f}, 2.6f, kCream, w - 10.f);
 
     auto& action = service_art::button(
         root, "CallToAction", "ButtonWide", {0.f, -top + 14.f, 0.f},
@@ -112,23 +157,29 @@ void HouseAdScreen::build() {
     showEarned();
 }
 
-// Two rows of three aliens on glowing plinths.
+// The prize, or else the roster's still to collect, on glowing plinths.
 void HouseAdScreen::buildStage(float w) {
     const std::vector<HouseAdAlienLook>& looks = content_.looks;
-    if (content_.locked.empty() || looks.size() != content_.locked.size()) return;
-    const std::vector<int> aliens = showcase(content_.locked);
+    std::vector<int> aliens = prizeShown(content_);
+    const bool prize = !aliens.empty();
+    if (!prize) {
+        if (content_.locked.empty() || looks.size() != content_.locked.size()) return;
+        aliens = showcase(content_.locked);
+    }
     for (size_t i = 0; i < aliens.size(); ++i) {
         const int q = aliens[i];
-        const float x = (static_cast<float>(i % 3) - 1.f) * std::min(19.f, w * 0.3f);
-        const float y = 9.f - static_cast<float>(i / 3) * 19.f;
-        engine::GameObject& plinth = service_art::image(gameObject(), "Alien" + std::to_string(q),
-                                                        "HouseAdPedestal", {x, y, 0.f})
-                                         .gameObject();
+        const HouseAdAlienLook& look = looks[static_cast<size_t>(q)];
+        const Place p = place(i, aliens.size(), w);
+        engine::GameObject& plinth =
+            service_art::image(gameObject(), "Alien" + std::to_string(q), "HouseAdPedestal", p.at)
+                .gameObject();
+        plinth.transform().setLocalScale({p.scale, p.scale, 1.f});
         auto& body = service_art::image(plinth, "Body", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
-        body.sprite = looks[static_cast<size_t>(q)].body;
-        body.color = looks[static_cast<size_t>(q)].tint;
+        body.sprite = look.body;
+        body.color = prize ? kSilhouette : look.tint;
         auto& eyes = service_art::image(plinth, "Eyes", "", {0.f, 0.6f, 0.f}, {9.f, 9.f});
-        eyes.sprite = looks[static_cast<size_t>(q)].eyes;
+        eyes.sprite = look.eyes;
+        if (prize) eyes.color = kSilhouette;
     }
 }
 

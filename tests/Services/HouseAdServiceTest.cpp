@@ -211,13 +211,36 @@ TEST_F(HouseAdTest, ItShowsTheGameAsTheGameHandsItWhenTheAdOpens) {
         bool locked, looks;
         std::string count;               // the count line; empty: none
         std::vector<std::string> stage;  // the plinths
+        std::vector<int> prize = {};
+        std::string hint = "Watch to the end to earn the reward";
     };
     const std::vector<std::string> spread = {"Alien4", "Alien5", "Alien6",
                                              "Alien8", "Alien9", "Alien10"};
     for (const Case& c :
          {Case{"roster and looks", true, true, "8 aliens still hide in the crater", spread},
           Case{"no looks yet", true, false, "8 aliens still hide in the crater", {}},
-          Case{"no roster yet", false, false, "", {}}}) {
+          Case{"no roster yet", false, false, "", {}},
+          // The reward is one of these: they alone stand on the stage, dark as locked cards.
+          Case{"a prize",
+               true,
+               true,
+               "3 aliens of this page still hide",
+               {"Alien9", "Alien5", "Alien11"},
+               {9, 5, 11},
+               "Watch to the end and\none of them joins your crew"},
+          Case{"the last of a page",
+               true,
+               true,
+               "The last alien of this page",
+               {"Alien7"},
+               {7},
+               "Watch to the end\nand it joins your crew"},
+          Case{"a prize without looks",
+               true,
+               false,
+               "8 aliens still hide in the crater",
+               {},
+               {9}}}) {
         SCOPED_TRACE(c.what);
         calls.clear();
         const size_t opened = e.platform().openedUrls().size();
@@ -228,6 +251,7 @@ TEST_F(HouseAdTest, ItShowsTheGameAsTheGameHandsItWhenTheAdOpens) {
         shown = game;
         if (!c.locked) shown.locked.clear();
         if (!c.looks) shown.looks.clear();
+        shown.prize = c.prize;
         show(*ad);
         frames(1);
         engine::GameObject* root = e.scenes().kept().find("HouseAd");
@@ -241,9 +265,14 @@ TEST_F(HouseAdTest, ItShowsTheGameAsTheGameHandsItWhenTheAdOpens) {
             if (o.name().rfind("Alien", 0) == 0) stage.push_back(o.name());
         }
         EXPECT_EQ(stage, c.stage);
+        EXPECT_EQ(root->find("Hint")->getComponent<engine::UIText>()->text, c.hint);
         if (!c.stage.empty()) {
-            const auto* body = root->find("Alien9/Body")->getComponent<engine::UIImage>();
-            EXPECT_FLOAT_EQ(body->color.r, 9.f / 16.f);
+            const std::string q = c.stage.front();
+            const auto* body = root->find(q + "/Body")->getComponent<engine::UIImage>();
+            const auto* eyes = root->find(q + "/Eyes")->getComponent<engine::UIImage>();
+            const float tint = static_cast<float>(std::stoi(q.substr(5))) / 16.f;
+            EXPECT_FLOAT_EQ(body->color.r, c.prize.empty() ? tint : 0.f);
+            EXPECT_FLOAT_EQ(eyes->color.r, c.prize.empty() ? 1.f : 0.f);
         }
         // Laid out on the world it was handed: the skip control keeps to the left edge.
         EXPECT_FLOAT_EQ(root->find("Skip")->transform().position().x, -35.f + 12.5f);

@@ -72,6 +72,20 @@ TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreRe
     EXPECT_TRUE(shown(atAd, "HouseAd"));
     EXPECT_EQ(unlockedIn(atAd), 4);
     EXPECT_TRUE(logHas(atAd, "info", "Rewarded ad recorded an impression."));
+    // The ad shows what it can bring: the first page's locked aliens, dark, and no other.
+    const json& locked = fields(atAd, "Variables", "Variables")["alienLocked"];
+    std::vector<std::string> pageLocked, stage;
+    for (int q = 0; q < 12; ++q) {
+        if (locked[q].get<bool>()) pageLocked.push_back("HouseAd/Alien" + std::to_string(q));
+    }
+    for (const json& o : atAd["objects"]) {
+        const std::string path = o["path"];
+        if (path.rfind("HouseAd/Alien", 0) == 0 && path.find('/', 8) == std::string::npos) {
+            stage.push_back(path);
+            EXPECT_EQ(object(atAd, path + "/Body")["color"], json::array({0, 0, 0, 1})) << path;
+        }
+    }
+    EXPECT_EQ(stage, pageLocked);
 
     const json closed = d.dump("closed.json");
     EXPECT_EQ(unlockedIn(closed), 4);
@@ -80,6 +94,9 @@ TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreRe
     EXPECT_FALSE(shown(unlocking, "HouseAd"));
     EXPECT_FALSE(shown(unlocking, "CanvasMessage"));
     EXPECT_EQ(unlockedIn(unlocking), 5);
+    const int won = grid(unlocking)["quelAlienUnlocked"];
+    EXPECT_NE(std::find(stage.begin(), stage.end(), "HouseAd/Alien" + std::to_string(won)),
+              stage.end());
     EXPECT_EQ(grid(unlocking)["unlockAnim"], true);
     EXPECT_EQ(grid(unlocking)["state"], 1);
     // The next ad was asked for as soon as this one closed.

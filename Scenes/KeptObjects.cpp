@@ -53,6 +53,7 @@ void buildKeptObjects(engine::Scene& scene) {
     for (const char* name : {"Click", "Hurt", "Boom", "Peinture", "Point", "PointDix"}) {
         effects.sounds.push_back(sound(name));
     }
+    effects.adLoop = streamedSound("AdLoop", 1);
 
     buildAddressNotice(scene);
 }

@@ -7,6 +7,7 @@
 #include "Scripts/General/AdsScript.h"
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/DataSaver.h"
+#include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Services/Ads/HouseAdService.h"
 #include "Services/LocalGamesService.h"
@@ -46,8 +47,9 @@ GamesCatalogue gamesCatalogue() {
     };
 }
 
-// What the house ad shows of the game as it opens: the world's size, the roster as it stands,
-// the aliens its reward picks from, and the store page. Before the game's state is up the ad shows
+// What the house ad shows and plays of the game as it opens: the world's size, the roster as it
+// stands, the aliens its reward picks from, its loop unless the sounds are off, and the store
+// page. Before the game's state is up the ad shows
 // its defaults alone.
 services::HouseAdContent houseAdContent() {
     services::HouseAdContent content;
@@ -56,6 +58,7 @@ services::HouseAdContent houseAdContent() {
     if (!v) return content;
     content.gameSize = {v->GetGameWidth(), v->GetGameHeight()};
     if (const AdsScript* ads = AdsScript::instance) content.prize = ads->AliensToWin();
+    if (const SoundsScript* sounds = SoundsScript::instance) content.loop = sounds->AdLoop();
     const AliensSprites* sprites = AliensSprites::instance;
     for (int q = 0; q < Variables::combienAliens; ++q) {
         content.locked.push_back(v->IsAlienLocked(q));

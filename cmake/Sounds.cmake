@@ -14,6 +14,7 @@ endforeach()
 foreach(layer 0 1 2)
   list(APPEND SOUND_OUTPUTS ${GLOWCRATER_ASSET_DIR}/sounds/Music${layer}.ogg)
 endforeach()
+list(APPEND SOUND_OUTPUTS ${GLOWCRATER_ASSET_DIR}/sounds/AdLoop0.ogg)
 add_custom_command(OUTPUT ${SOUND_OUTPUTS}
   COMMAND soundgen ${GLOWCRATER_ASSET_DIR}/sounds
   DEPENDS soundgen VERBATIM

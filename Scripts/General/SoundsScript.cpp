@@ -89,6 +89,10 @@ void SoundsScript::PlayPeinture() {
     quelleSource = (quelleSource + 1) % kBankSize;
 }
 
+std::shared_ptr<engine::AudioClip> SoundsScript::AdLoop() const {
+    return volume > 0.f ? adLoop : nullptr;
+}
+
 void SoundsScript::describe(engine::Fields& f) const {
     f.add("instance", instance);
     std::vector<const engine::GameObject*> bank;
@@ -97,6 +101,7 @@ void SoundsScript::describe(engine::Fields& f) const {
     std::vector<std::string> names;
     for (const auto& c : sounds) names.push_back(c ? c->name() : "");
     f.add("sounds", names);
+    f.add("adLoop", adLoop ? adLoop->name() : std::string());
     // The clips by name (the map keeps them sorted, so that dumps compare).
     auto clips = nlohmann::json::object();
     for (const auto& [name, c] : audioClips) clips[name] = c->name();

@@ -36,7 +36,11 @@ public:
     // The tick of a point: "PointDix" on every tenth, "Point" otherwise; on source 0 at pitch 1.
     void PlayPoint(int score);
 
+    // The house ad's loop while the sounds are on; null while they are off.
+    std::shared_ptr<engine::AudioClip> AdLoop() const;
+
     std::vector<std::shared_ptr<engine::AudioClip>> sounds;  // set by the scene
+    std::shared_ptr<engine::AudioClip> adLoop;               // set by the scene
     MusicScript* music = nullptr;  // set by the scene: stepped back under the loudest effects
 
 private:

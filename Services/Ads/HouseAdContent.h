@@ -3,14 +3,16 @@
 // stage shows the aliens still to collect at that moment.
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/core/Math.h"
 
 namespace engine {
+class AudioClip;
 class Sprite;
-}
+}  // namespace engine
 
 namespace services {
 
@@ -34,6 +36,9 @@ struct HouseAdContent {
     // was asked from), shown dark as their locked cards show them. Empty: the stage shows the
     // roster's still to collect, spread over it, and promises none of them.
     std::vector<int> prize;
+    // The ad's own loop, played while it is up; null keeps it silent (the game's sounds are
+    // switched off).
+    std::shared_ptr<engine::AudioClip> loop;
     // The game's store page, where the call to action leads.
     std::string storeAddress;
 };

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Services/Ads/HouseAdSound.h"
 #include "Services/ServiceArt.h"
 #include "engine/Engine.h"
 #include "engine/core/Fields.h"
@@ -99,6 +100,7 @@ HouseAdScreen& HouseAdScreen::open(engine::Engine& engine, float rewardSeconds,
     screen.content_ = std::move(content);
     screen.left_ = rewardSeconds;
     screen.build();
+    if (screen.content_.loop) screen.sound_ = &HouseAdSound::start(engine, screen.content_.loop);
     engine.input().hold(root);
     return screen;
 }
@@ -232,20 +234,27 @@ void HouseAdScreen::close() {
     Reports reports = std::move(reports_);
     reports_ = {};
     closing_ = true;
+    endSound();
     engine().input().release(gameObject());
     gameObject().destroy();
     if (reports.closed) reports.closed();
+}
+
+void HouseAdScreen::endSound() {
+    if (HouseAdSound* sound = sound_.get()) sound->fadeOut();
 }
 
 void HouseAdScreen::dismiss() {
     reports_ = {};
     if (closing_) return;
     closing_ = true;
+    endSound();
     engine().input().release(gameObject());
     gameObject().destroy();
 }
 
 void HouseAdScreen::onDestroy() {
+    endSound();
     engine().input().release(gameObject());
 }
 

@@ -10,6 +10,7 @@
 
 #include "Services/Ads/HouseAdContent.h"
 #include "engine/core/Behaviour.h"
+#include "engine/core/Component.h"
 
 namespace engine {
 class GameObject;
@@ -17,6 +18,8 @@ class UIText;
 }  // namespace engine
 
 namespace services {
+
+class HouseAdSound;
 
 class HouseAdScreen : public engine::Behaviour {
 public:
@@ -53,6 +56,7 @@ private:
     void buildStage(float gameWidth);
     void close();
     void showEarned();
+    void endSound();
 
     Reports reports_;
     HouseAdContent content_;
@@ -64,6 +68,7 @@ private:
     engine::GameObject* timer_ = nullptr;
     engine::GameObject* skip_ = nullptr;
     engine::GameObject* closeButton_ = nullptr;
+    engine::WeakRef<HouseAdSound> sound_;
 };
 
 }  // namespace services

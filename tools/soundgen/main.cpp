@@ -1,9 +1,11 @@
 // Writes the game's sounds, synthesised from scratch, into the folder given:
 //   soundgen OUT_DIR  ->  OUT_DIR/Click.wav, Hurt.wav, Boom.wav, Peinture.wav, Point.wav,
 //                         PointDix.wav (16-bit mono, 48000 Hz) and the music's layers
-//                         Music0.ogg, Music1.ogg, Music2.ogg (Ogg Vorbis, stereo)
+//                         Music0.ogg, Music1.ogg, Music2.ogg and the house ad's loop
+//                         AdLoop0.ogg (Ogg Vorbis, stereo)
 // Fails, writing nothing more, when a sound comes out clipped, the music's loop point jumps,
-// or the music strays from its loudness or its balance for small speakers.
+// the music or the ad's loop strays from its loudness, or the music from its balance for small
+// speakers.
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +17,7 @@
 #include <vector>
 
 #include "engine/audio/WavWriter.h"
+#include "tools/soundgen/AdLoop.h"
 #include "tools/soundgen/Analysis.h"
 #include "tools/soundgen/Effects.h"
 #include "tools/soundgen/Music.h"
@@ -98,6 +101,22 @@ bool checkMusic(const soundgen::MusicLayers& layers) {
     return ok;
 }
 
+bool checkAdLoop(const std::vector<float>& loop) {
+    const double loudness = soundgen::integratedLoudness(loop);
+    const double p = soundgen::peak(loop);
+    const double balance =
+        soundgen::bandEnergyDb(loop, 300.0, 3000.0) - soundgen::bandEnergyDb(loop, 20.0, 300.0);
+    std::printf("soundgen: the ad's loop: %.1f LUFS, peak %.1f dBFS, 300 Hz..3 kHz %+.1f dB "
+                "against below 300 Hz\n",
+                loudness, 20.0 * std::log10(p), balance);
+    if (p > kMaxMusicPeak || std::abs(loudness - soundgen::kAdLoopLoudness) > 1.0 ||
+        std::abs(balance) > kMaxBandGap) {
+        std::fprintf(stderr, "soundgen: the ad's loop is off its level\n");
+        return false;
+    }
+    return checkSeam("AdLoop", loop);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -134,8 +153,14 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    const auto adLoop = soundgen::adLoop();
+    if (!checkAdLoop(adLoop)) return 1;
+    if (!soundgen::writeLoopOgg((dir / "AdLoop0.ogg").string(), adLoop, 2, 0.f)) {
+        std::fprintf(stderr, "soundgen: cannot write %s\n", (dir / "AdLoop0.ogg").c_str());
+        return 1;
+    }
     const double seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("soundgen: 9 sounds in %s (%.2f s)\n", dir.c_str(), seconds);
+    std::printf("soundgen: 10 sounds in %s (%.2f s)\n", dir.c_str(), seconds);
     return 0;
 }

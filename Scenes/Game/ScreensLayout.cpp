@@ -12,6 +12,7 @@
 #include "Scenes/SavingNotice.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/AlienScript.h"
+#include "Scripts/Game/AttractLabelScript.h"
 #include "Scripts/Game/CanvasGameOverScript.h"
 #include "Scripts/Game/CanvasGameScript.h"
 #include "Scripts/Game/CanvasStartScript.h"
@@ -105,7 +106,8 @@ engine::UIText& hintCaption(GameObject& parent, float y, const engine::DeviceWor
 }
 
 // Score row, pause backdrop, pause button and swipe hint. Children by index: 0 backdrop,
-// 1 pause button, 2 score row, 3 spare, 4 swipe hint, 5 the corner pause button, 6 the fire hint.
+// 1 pause button, 2 score row, 3 spare, 4 swipe hint, 5 the corner pause button, 6 the fire hint,
+// 7 the attract run's label.
 CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameControler* gc,
                                   SettingsScript* settings, GameObject* alien) {
     GameObject& root = canvas(scene, "CanvasGame", kGameOrder);
@@ -164,6 +166,16 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     fire.alien = alien;
     fire.highest = f.top() - 24.f;
     fire.text = &Scenes::text(hintRoot, "Words", FireHintScript::kWords, {}, 3.8f, Scenes::kCream);
+
+    // Child 7: the attract run's label, low in the zone where a touch takes over.
+    GameObject& attract = group(root, "Attract");
+    auto& label = attract.addComponent<AttractLabelScript>();
+    auto& pill = Scenes::image(attract, "Label", "ButtonWideDark", {0.f, f.bottom() + 9.f, 0.f},
+                               {44.f, 7.f});
+    Scenes::text(pill.gameObject(), "Words", AttractLabelScript::kWords, {}, 3.2f, Scenes::kCream);
+    pill.gameObject().setActive(false);
+    label.controler = gc;
+    label.label = &pill.gameObject();
     return script;
 }
 

@@ -6,8 +6,9 @@
 #include "engine/core/GameObject.h"
 
 bool PauseControlScript::wanted() const {
+    // The attract run is not the player's to pause: a touch ends it.
     return controler && controler->IsGameStarted() && !controler->IsGameOver() &&
-           !controler->IsGamePaused() && !controler->IsGameRestart();
+           !controler->IsGamePaused() && !controler->IsGameRestart() && !controler->IsAttractRun();
 }
 
 void PauseControlScript::onUpdate() {

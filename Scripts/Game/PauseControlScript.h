@@ -1,6 +1,6 @@
 #pragma once
-// The small pause button in the corner of the run: shown while a run is under way and not
-// paused, it pauses the run as the back key does.
+// The small pause button in the corner of the run: shown while a run of the player's is under
+// way and not paused, it pauses the run as the back key does.
 
 #include "engine/core/Behaviour.h"
 

@@ -86,6 +86,13 @@ TEST(AutopilotTest, AttractRunAfterTwentySecondsIdleUntilTheFirstTouch) {
         // The run counts its points apart: every field of the player's state, during the run
         // and after the touch, is what it was before, and so is the file.
         EXPECT_GT(fields(during, "GameControler", "GameControler")["attractScore"].get<int>(), 0);
+        // It says it plays itself, and offers no pause: a touch ends it.
+        EXPECT_EQ(object(idle, "CanvasGame/Attract/Label")["active"], false);
+        EXPECT_EQ(object(during, "CanvasGame/Attract/Label")["active"], true);
+        EXPECT_EQ(object(during, "CanvasGame/Attract/Label/Words")["text"],
+                  "Demo \xc2\xb7 tap to play");
+        EXPECT_EQ(object(during, "CanvasGame/PauseControl/Button")["active"], false);
+        EXPECT_EQ(object(after, "CanvasGame/Attract/Label")["active"], false);
         const json& player = fields(idle, "Variables", "Variables");
         EXPECT_EQ(fields(during, "Variables", "Variables"), player);
         EXPECT_EQ(fields(after, "Variables", "Variables"), player);

@@ -7,6 +7,7 @@
 #include "Scenes/Menu/MenuSceneRefs.h"
 #include "Scenes/SceneKit.h"
 #include "Scripts/General/ObjectPooler.h"
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/DegradeMenuScript.h"
@@ -101,6 +102,7 @@ void buildMenuCarousel(engine::Scene& scene, MenuSceneRefs& refs) {
     // The card grid and the carousel share an object; its child 0 is the moving base.
     GameObject& grid = Scenes::object(scene, &root, "Cartes");
     refs.cartes = &grid.addComponent<GestionCartesScript>();
+    refs.cartes->settings = SettingsScript::find(scene);
     refs.carrousel = &grid.addComponent<CarrouselScript>();
     refs.carrousel->gestionCartesScript = refs.cartes;
     GameObject& base = Scenes::object(scene, &grid, "BaseCarrousel", {0.f, MenuFrame::kBaseY, 0.f});

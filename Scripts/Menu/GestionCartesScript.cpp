@@ -6,6 +6,7 @@
 #include "Scripts/General/AliensSprites.h"
 #include "Scripts/General/GameConstants.h"
 #include "Scripts/General/ObjectPooler.h"
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "engine/Engine.h"
@@ -26,6 +27,9 @@ constexpr engine::Color kClear{0.f, 0.f, 0.f, 0.f};
 constexpr float kCardsZ = 90.f;
 // The marker shows for this long, then hides for as long.
 constexpr float kBlink = 0.2f;
+// With less motion it breathes instead: between these opacities, once in this many seconds.
+constexpr float kPulseLow = 0.55f;
+constexpr float kPulseSeconds = 1.6f;
 // The reminder band reaches this far above the unlock button's rest height.
 constexpr float kRappelAboveButton = 10.f;
 // On a change of colour the roller drops in from this far above its rest.
@@ -235,10 +239,21 @@ void GestionCartesScript::restFallenDrops(float h) {
 }
 
 void GestionCartesScript::blinkMarker(float dt) {
+    if (settings && settings->IsReducedMotion()) {
+        pulseMarker(dt);
+        return;
+    }
     temps += dt;
     if (temps < kBlink) return;
     temps = 0.f;
     if (imageSelected) imageSelected->color = imageSelected->color.a == 0.f ? kWhite : kClear;
+}
+
+void GestionCartesScript::pulseMarker(float dt) {
+    temps = std::fmod(temps + dt, kPulseSeconds);
+    if (!imageSelected) return;
+    const float wave = 0.5f + 0.5f * std::cos(2.f * engine::math::kPi * temps / kPulseSeconds);
+    imageSelected->color = {1.f, 1.f, 1.f, kPulseLow + (1.f - kPulseLow) * wave};
 }
 
 void GestionCartesScript::slideUnlockButton(float dt, float h) {

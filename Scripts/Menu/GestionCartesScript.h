@@ -28,6 +28,7 @@ class UIText;
 
 class AdsScript;
 class CarrouselScript;
+class SettingsScript;
 
 class GestionCartesScript : public engine::Behaviour {
 public:
@@ -78,6 +79,8 @@ public:
     // visit removes itself as it starts, so it is held weakly.
     engine::WeakRef<AdsScript> adsHolder;
     engine::UIText* textCombienFreeAliens = nullptr;
+    // The player's settings: with less motion the marker pulses softly instead of blinking.
+    SettingsScript* settings = nullptr;
 
 private:
     void layOutCards(float pageScale);
@@ -86,6 +89,7 @@ private:
     // Drops that have fallen out of sight below the screen are hidden: nothing pulls them back.
     void restFallenDrops(float h);
     void blinkMarker(float dt);
+    void pulseMarker(float dt);
     void slideUnlockButton(float dt, float height);
     void easeRoller(float dt);
     // The unlock sequence's share of each frame.

@@ -1,11 +1,13 @@
 // The card grid in the real menu: cards drawn from the roster, the page scale on wide screens,
 // the page colours and the roller's drop, the unlock button's slide and looks, the bands, the
-// marker's blink, which card taps select (and save) an alien, and the ads starting.
+// marker's blink (a soft pulse with less motion), which card taps select (and save) an alien, and
+// the ads starting.
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 
+#include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
@@ -95,6 +97,29 @@ TEST(GestionCartesScriptTest, AFreshInstallationShowsAlienZeroInColourAndSilhoue
     const auto& counter = m.find("CanvasBandes/CombienFreeAliens");
     EXPECT_TRUE(counter.activeSelf());
     EXPECT_EQ(counter.getComponent<engine::UIText>()->text, "3");
+}
+
+TEST(GestionCartesScriptTest, WithLessMotionTheMarkerBreathesInsteadOfBlinking) {
+    MenuWorld m;
+    ASSERT_TRUE(m.open());
+    SettingsScript* settings = SettingsScript::find(m.w.scene());
+    ASSERT_NE(settings, nullptr);
+    settings->ChangeReducedMotion(true);
+    m.w.frames(1);
+    float lowest = 1.f, highest = 0.f, largestStep = 0.f;
+    float last = marker(m).color.a;
+    for (int i = 0; i < 120; ++i) {
+        m.w.frames(1);
+        const float a = marker(m).color.a;
+        lowest = std::min(lowest, a);
+        highest = std::max(highest, a);
+        largestStep = std::max(largestStep, std::fabs(a - last));
+        last = a;
+    }
+    // Never hidden, never a jump: it swells and fades over more than a second.
+    EXPECT_GE(lowest, 0.5f);
+    EXPECT_GT(highest - lowest, 0.3f);
+    EXPECT_LT(largestStep, 0.05f);
 }
 
 TEST(GestionCartesScriptTest, WideScreensStretchEachCardsOffsetFromItsPageByThePageScale) {

@@ -1,5 +1,5 @@
 // The platform: the tilting axis with its plank and two barriers, the alien held on the plank by
-// a slider joint, the boom flash, and the touch steering.
+// a slider joint, the boom flash, the callout of a blown barrier, and the touch steering.
 //
 // The plank is 60 long with its pivot in the middle. The alien's centre slides along a line
 // kSlideHeight above the pivot (its feet on the plank's top face), and its joint translation t
@@ -19,6 +19,7 @@
 #include "Scripts/Game/BurstScript.h"
 #include "Scripts/Game/CharacterContactScript.h"
 #include "Scripts/Game/ControlButtonsScript.h"
+#include "Scripts/Game/EdgeCalloutScript.h"
 #include "Scripts/Game/LevelScript.h"
 #include "Scripts/Game/PlateformeScript.h"
 #include "Scripts/Game/PointAttacheScript.h"
@@ -30,7 +31,10 @@
 #include "engine/physics/CircleCollider.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SliderJoint.h"
+#include "engine/render/Canvas.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/render/UIImage.h"
+#include "engine/render/UIText.h"
 
 namespace {
 
@@ -59,6 +63,12 @@ constexpr std::uint16_t kPlatformCategory = 0x0008;
 
 constexpr int kPlankOrder = 14;
 constexpr int kBarrierOrder = 15;
+constexpr int kEdgeMarkOrder = 16;
+// Under the run's canvas (its pause backdrop covers it) and over the game-over screen's.
+constexpr int kCalloutCanvasOrder = 124;
+// The marks stand on the plank's very ends, rising from its top face.
+constexpr float kEdgeMarkX = 29.f;
+constexpr float kEdgeMarkY = 5.2f;
 constexpr int kBoomOrder = 30;
 constexpr int kBurstOrder = 28;
 constexpr int kSparks = 10;
@@ -116,6 +126,36 @@ engine::SliderJoint& alien(engine::GameObject& platform, engine::Rigidbody& plan
     return joint;
 }
 
+// The callout of a blown barrier, high on the screen, and the marks on the plank's open ends
+// (children 3 and 4 of the axis, after the barriers).
+EdgeCalloutScript& edgeCallout(engine::Scene& scene, engine::GameObject& axis,
+                               GameSceneRefs& refs) {
+    engine::GameObject& root = Scenes::object(scene, nullptr, "EdgeCallout");
+    root.addComponent<engine::Canvas>().sortingOrder = kCalloutCanvasOrder;
+    auto& script = root.addComponent<EdgeCalloutScript>();
+    engine::GameObject& callout =
+        Scenes::object(scene, &root, "Callout", {0.f, refs.height / 2.f - 34.f, 0.f});
+    script.callout = &callout;
+    script.ribbon = &Scenes::image(callout, "Ribbon", "RibbonNewBest", {});
+    script.title = &Scenes::text(script.ribbon->gameObject(), "Words", "", {0.f, 0.55f, 0.f}, 3.4f,
+                                 Scenes::kNight);
+    // The line stands on a dark pill, to read over the flames.
+    script.pill =
+        &Scenes::image(callout, "Pill", "ButtonWideDark", {0.f, -7.5f, 0.f}, {24.f, 5.5f});
+    script.line = &Scenes::text(script.pill->gameObject(), "Words", "", {0.f, 0.1f, 0.f}, 3.2f,
+                                Scenes::kCream);
+    for (int i = 0; i < 2; ++i) {
+        const float side = i == 0 ? -1.f : 1.f;
+        auto& mark = Scenes::sprite(axis, i == 0 ? "EdgeMarkGauche" : "EdgeMarkDroite", "EdgeMark",
+                                    {side * kEdgeMarkX, kEdgeMarkY, 0.f}, kEdgeMarkOrder);
+        mark.gameObject().setActive(false);
+        script.marks[static_cast<size_t>(i)] = &mark;
+    }
+    script.controler = refs.controler;
+    script.settings = refs.settings;
+    return script;
+}
+
 }  // namespace
 
 void buildPlatform(engine::Scene& scene, GameSceneRefs& refs) {
@@ -164,6 +204,7 @@ void buildPlatform(engine::Scene& scene, GameSceneRefs& refs) {
     script.spriteBarriereFin = Scenes::sprite("BarrierBroken");
     script.spriteBoom = &boom;
     script.cameraScript = refs.cameraScript;
+    script.callout = &edgeCallout(scene, axis, refs);
 
     auto& control =
         Scenes::object(scene, nullptr, "ControlButtons").addComponent<ControlButtonsScript>();

@@ -6,7 +6,9 @@
 #include "Scripts/Game/AlienScript.h"
 #include "Scripts/Game/BurstScript.h"
 #include "Scripts/Game/CameraScript.h"
+#include "Scripts/Game/EdgeCalloutScript.h"
 #include "Scripts/Game/GameControler.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/SettingsScript.h"
 #include "Scripts/General/SoundsScript.h"
 #include "Scripts/General/Variables.h"
@@ -167,6 +169,11 @@ void PlateformeScript::CheckBarrieres() {
     }
     if (sliderJoint) sliderJoint->setLimits(newLimits.min, newLimits.max);
     if (SoundsScript::instance) SoundsScript::instance->PlayBoom();
+    // An end whose barrier is gone has its limit past the plank's end.
+    if (callout) {
+        constexpr float standing = GameConstants::Playfield::kStandingLimit;
+        callout->Show(combienBarrieresDown, newLimits.min<-standing, newLimits.max> standing);
+    }
 }
 
 void PlateformeScript::GameOverFeu() {

@@ -24,6 +24,7 @@ class Transform;
 class AlienScript;
 class BurstScript;
 class CameraScript;
+class EdgeCalloutScript;
 class SettingsScript;
 
 class PlateformeScript : public engine::Behaviour {
@@ -64,6 +65,8 @@ public:
     // less motion the boom flash stays hidden; its timing runs as ever).
     BurstScript* burst = nullptr;
     SettingsScript* settings = nullptr;
+    // Optional: the callout and the marks on the open ends when a barrier goes.
+    EdgeCalloutScript* callout = nullptr;
 
     // The axis's slide-off line: past it, with the joint on, the alien leaves the plank.
     static constexpr float kFallOffTranslation = 29.5f;

@@ -59,4 +59,16 @@ inline constexpr float kDuckHold = 0.1f;     // seconds held down, before
 inline constexpr float kDuckRelease = 0.4f;  // seconds back up to full
 }  // namespace Mix
 
+// The big moments: the callout when a barrier is blown away with the marks on the open ends, the
+// new alien's reveal after the menu's roller, and the best score's flash in a run.
+namespace Moments {
+inline constexpr float kCalloutIn = 0.25f;       // seconds the callout pops (or fades) in
+inline constexpr float kCalloutHold = 1.1f;      // seconds it holds
+inline constexpr float kCalloutOut = 0.4f;       // seconds it fades out
+inline constexpr float kEdgeMarkSeconds = 1.5f;  // the open ends' marks, over these seconds
+inline constexpr int kEdgeMarkPulses = 3;        // pulse this often (with less motion: glow)
+inline constexpr float kRevealSeconds = 1.5f;    // the new alien large, unless a tap ends it
+inline constexpr float kBestFlashSeconds = 1.2f;
+}  // namespace Moments
+
 }  // namespace GameConstants

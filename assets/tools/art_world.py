@@ -494,6 +494,23 @@ def burst_svg():
     return doc(4, 4, f'<circle cx="{c}" cy="{c}" r="{c}" fill="url(#burst)"/>', defs)
 
 
+def edge_mark_svg():
+    # The mark on an open end of the plank after its barrier is blown: a warm glow rising from
+    # the end, a bright post in its heart and a chevron pointing down over the edge. Drawn once,
+    # turned for the other end; the game fades it in and out.
+    w, h = 5, 9
+    cx = w * K / 2
+    defs = ('<radialGradient id="edgeGlow" cx="0.5" cy="0.75" r="0.6">'
+            f'<stop offset="0" stop-color="{FIRE_INNER}" stop-opacity="0.85"/>'
+            f'<stop offset="0.45" stop-color="{FIRE_OUTER}" stop-opacity="0.45"/>'
+            f'<stop offset="1" stop-color="{FIRE_RIM}" stop-opacity="0"/></radialGradient>')
+    body = f'<rect width="{w * K}" height="{h * K}" fill="url(#edgeGlow)"/>'
+    body += (f'<path d="M{num(cx)},14 L{num(cx)},56" stroke="{CREAM}" stroke-width="{num(LW * 2.2)}" '
+             'stroke-linecap="round" opacity="0.9"/>')
+    body += stroke_line(f"M{num(cx - 11)},66 L{num(cx)},78 L{num(cx + 11)},66", CREAM, LW * 2)
+    return doc(w, h, body, defs)
+
+
 def pictures():
     """Yields (name, svg text) for every world picture."""
     yield "Floor", floor_svg()
@@ -506,6 +523,7 @@ def pictures():
     yield "BarrierRight", barrier_svg(True, False)
     yield "BarrierBroken", barrier_svg(False, True)
     yield "Flash", flash_svg()
+    yield "EdgeMark", edge_mark_svg()
     yield "Sky", sky_svg()
     yield "DeepSky", deep_sky_svg()
     yield "GradientTop", band_svg(SKY_TOP, True)

@@ -46,6 +46,7 @@ void buildMenuScene(engine::Scene& scene, const services::PlatformServices& serv
     buildMenuCarousel(scene, refs);
     buildMenuFront(scene, refs);
     buildMenuMessage(scene, refs);
+    buildMenuReveal(scene, refs);
     refs.degrade->gestionCartesScript = refs.cartes;
     refs.carrousel->gameObjectMessage = refs.message;
     refs.cartes->goMessage = refs.message;

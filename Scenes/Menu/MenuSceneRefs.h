@@ -52,3 +52,5 @@ void buildMenuPool(engine::Scene& scene, MenuSceneRefs& refs);
 void buildMenuCarousel(engine::Scene& scene, MenuSceneRefs& refs);
 void buildMenuFront(engine::Scene& scene, MenuSceneRefs& refs);
 void buildMenuMessage(engine::Scene& scene, MenuSceneRefs& refs);
+// After the carousel: the new alien's reveal, handed to the card grid.
+void buildMenuReveal(engine::Scene& scene, MenuSceneRefs& refs);

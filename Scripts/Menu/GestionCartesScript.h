@@ -28,6 +28,7 @@ class UIText;
 
 class AdsScript;
 class CarrouselScript;
+class RevealScript;
 class SettingsScript;
 
 class GestionCartesScript : public engine::Behaviour {
@@ -49,7 +50,8 @@ public:
     void GereColor(int quel, bool start);
     void CheckButtonUnlockVisible();
     float GetImageRappelHeight() const;
-    bool IsAnimUnlock() const { return unlockAnim; }
+    // The roller's sweeps, and the reveal after them: no card is picked meanwhile.
+    bool IsAnimUnlock() const;
     // The unlock button is in (or coming in): the active page holds a locked alien.
     bool IsUnlockVisible() const { return unlockVisible; }
     // The active page's aliens still locked: an unlock, and so an ad's reward, picks one.
@@ -81,6 +83,8 @@ public:
     engine::UIText* textCombienFreeAliens = nullptr;
     // The player's settings: with less motion the marker pulses softly instead of blinking.
     SettingsScript* settings = nullptr;
+    // The new alien's reveal, shown once the roller has painted its card.
+    RevealScript* reveal = nullptr;
 
 private:
     void layOutCards(float pageScale);

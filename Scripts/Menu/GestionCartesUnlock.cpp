@@ -10,6 +10,7 @@
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/CarrouselScript.h"
 #include "Scripts/Menu/GestionCartesScript.h"
+#include "Scripts/Menu/RevealScript.h"
 #include "engine/Engine.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Random.h"
@@ -27,6 +28,10 @@ MessageScript* messageOf(engine::GameObject* panel) {
     return panel ? panel->getComponent<MessageScript>() : nullptr;
 }
 }  // namespace
+
+bool GestionCartesScript::IsAnimUnlock() const {
+    return unlockAnim || (reveal && reveal->Showing());
+}
 
 void GestionCartesScript::ClickUnlock() {
     if (carrouselScript && !carrouselScript->PeutUnlock()) return;
@@ -162,6 +167,7 @@ void GestionCartesScript::gereReel(float dt) {
                 state = 0;
                 rouleau->transform().setPosition({vecBaseRouleau.x, vecBaseRouleau.y, 0.f});
                 unlockAnim = false;
+                if (reveal) reveal->Show(quelAlienUnlocked);
             }
             break;
         default:

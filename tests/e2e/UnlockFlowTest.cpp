@@ -38,11 +38,12 @@ TEST(UnlockFlowTest, ThreeFreeUnlocksThenAnAdWatchedToTheEndUnlocksOnceBothAreRe
     Driver d;
     writeSave(d.dataDir(), aliensSave(firstAliens(1)));
     std::vector<json> s = {dumpAt(kReady, "start.json")};
+    // Each unlock's roller and reveal are over before the next tap.
     for (int n = 0; n < 3; ++n) {
-        s.push_back(tap(kReady + 150 * n, "GestionCartesScript.ClickUnlock"));
-        s.push_back(dumpAt(kReady + 150 * n + 140, "free" + std::to_string(n) + ".json"));
+        s.push_back(tap(kReady + 250 * n, "GestionCartesScript.ClickUnlock"));
+        s.push_back(dumpAt(kReady + 250 * n + 140, "free" + std::to_string(n) + ".json"));
     }
-    const long ad = kReady + 450;
+    const long ad = kReady + 750;
     s.push_back(tap(ad, "GestionCartesScript.ClickUnlock"));
     s.push_back(dumpAt(ad + 3, "ad.json"));
     s.push_back(tap(ad + 200, "GestionCartesScript.ClickUnlock"));  // behind the ad: nothing

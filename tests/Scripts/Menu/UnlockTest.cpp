@@ -1,7 +1,7 @@
 // The alien unlock on the real menu scene with a test double of the ad service: free unlocks,
 // paid unlocks in every order of reward and close, an ad outliving the grid that asked for it,
-// the unlock saved before its reveal, and the reveal's timing and paint drops, which rest once
-// they have fallen out of sight.
+// the unlock saved before its reveal, the reveal's timing and paint drops, which rest once they
+// have fallen out of sight, and the new alien's moment after it.
 
 #include <gtest/gtest.h>
 
@@ -14,6 +14,7 @@
 
 #include "GameWorld.h"
 #include "Scripts/General/AdsScript.h"
+#include "Scripts/General/GameConstants.h"
 #include "Scripts/General/Variables.h"
 #include "Scripts/Menu/GestionCartesScript.h"
 #include "Scripts/Menu/MenuControler.h"
@@ -60,13 +61,63 @@ TEST(UnlockTest, ThreeFreeUnlocksOnTheActivePageThenTheAdIsAsked) {
         EXPECT_LT(q, 12);  // on the active page, among its locked aliens
         EXPECT_NE(std::find(before.begin(), before.end(), q), before.end());
         EXPECT_EQ(m.ad->shows, 0);
-        m.frames(200);
+        m.frames(300);  // the roller's sweeps, then the new alien's reveal
         EXPECT_FALSE(m.grid->IsAnimUnlock());
     }
     m.grid->ClickUnlock();
     EXPECT_EQ(m.unlocked(), 4);
     EXPECT_EQ(m.ad->shows, 1);
     EXPECT_TRUE(m.messageShown());
+}
+
+// The new alien's reveal once the roller is home: shown for its time, or until a tap that picks
+// nothing, while the back key leaves the menu as ever.
+TEST(UnlockTest, TheRevealShowsTheNewAlienForItsTimeOrUntilATapThatPicksNothing) {
+    for (const char* ending : {"time", "tap", "back"}) {
+        SCOPED_TRACE(ending);
+        Menu m(1);
+        m.grid->ClickUnlock();
+        const int q = m.field("quelAlienUnlocked");
+        int reel = 0;
+        while (m.field("unlockAnim").get<bool>() && reel < 600) {
+            m.frames(1);
+            ++reel;
+        }
+        engine::GameObject& layer = *m.w->scene().find("CanvasReveal/Layer");
+        ASSERT_TRUE(layer.activeSelf());
+        EXPECT_TRUE(m.grid->IsAnimUnlock());
+        const auto* body = layer.find("Card/Big/Corps")->getComponent<engine::UIImage>();
+        EXPECT_EQ(body->color, Variables::instance->GetAlienColor(q));
+        if (std::string(ending) == "time") {
+            m.frames(static_cast<int>(GameConstants::Moments::kRevealSeconds * 60.f) - 2);
+            EXPECT_TRUE(layer.activeSelf());
+            m.frames(3);
+        } else if (std::string(ending) == "tap") {
+            // A tap on the new alien's card, under the reveal: it only ends the reveal.
+            m.frames(20);
+            const engine::Vec3 card =
+                m.w->scene()
+                    .find("CanvasCarrousel/Cartes/BaseCarrousel/Page0/Carte" + std::to_string(q))
+                    ->transform()
+                    .position();
+            m.w->touch(engine::RawKind::TouchDown, 3, 540.f + card.x * 2160.f / 126.f,
+                       1080.f + card.y * 2160.f / 126.f);
+            m.frames(1);
+            m.w->touch(engine::RawKind::TouchUp, 3, 540.f + card.x * 2160.f / 126.f,
+                       1080.f + card.y * 2160.f / 126.f);
+            m.frames(2);
+            EXPECT_EQ(Variables::instance->GetQuelAlien(), 0);
+        } else {
+            m.frames(20);
+            m.w->back();
+            m.frames(2);
+            EXPECT_FALSE(MenuControler::instance->IsMenuReady());  // on its way out
+            continue;
+        }
+        EXPECT_FALSE(layer.activeSelf());
+        EXPECT_FALSE(m.grid->IsAnimUnlock());
+        EXPECT_EQ(Variables::instance->GetQuelAlien(), 0);
+    }
 }
 
 // Each case: what the ad network reports, one event per frame ('R' reward, 'C' close, 'F' a

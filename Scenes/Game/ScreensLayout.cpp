@@ -13,6 +13,7 @@
 #include "Scenes/SceneKit.h"
 #include "Scripts/Game/AlienScript.h"
 #include "Scripts/Game/AttractLabelScript.h"
+#include "Scripts/Game/BestFlashScript.h"
 #include "Scripts/Game/CanvasGameOverScript.h"
 #include "Scripts/Game/CanvasGameScript.h"
 #include "Scripts/Game/CanvasStartScript.h"
@@ -105,6 +106,24 @@ engine::UIText& hintCaption(GameObject& parent, float y, const engine::DeviceWor
         Scenes::text(parent, "Caption", words.touch, {0.f, y, 0.f}, 3.2f, Scenes::kCream), words);
 }
 
+// The run's new best: the crowned badge under the score, on a canvas of its own.
+void buildBestFlash(engine::Scene& scene, const Frame& f, GameControler* gc,
+                    SettingsScript* settings) {
+    GameObject& root = canvas(scene, "BestFlash", kGameOrder);
+    auto& flash = root.addComponent<BestFlashScript>();
+    GameObject& badge = group(root, "Badge", {0.f, f.top() - 27.f, 0.f});
+    flash.plate = &Scenes::image(badge, "Plate", "ButtonBestScore", {}, {24.f, 12.f});
+    flash.words =
+        &Scenes::text(badge, "Words", "New best!", {-0.6f, -0.2f, 0.f}, 3.f, Scenes::kCream);
+    const engine::Vec3 around[] = {{-14.f, 3.f, 0.f}, {14.5f, -2.5f, 0.f}};
+    for (const engine::Vec3& at : around) {
+        flash.sparkles.push_back(&Scenes::image(badge, "Sparkle", "Sparkle", at));
+    }
+    flash.badge = &badge;
+    flash.controler = gc;
+    flash.settings = settings;
+}
+
 // Score row, pause backdrop, pause button and swipe hint. Children by index: 0 backdrop,
 // 1 pause button, 2 score row, 3 spare, 4 swipe hint, 5 the corner pause button, 6 the fire hint,
 // 7 the attract run's label.
@@ -176,6 +195,7 @@ CanvasGameScript& buildGameCanvas(engine::Scene& scene, const Frame& f, GameCont
     pill.gameObject().setActive(false);
     label.controler = gc;
     label.label = &pill.gameObject();
+    buildBestFlash(scene, f, gc, settings);
     return script;
 }
 

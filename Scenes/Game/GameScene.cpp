@@ -39,6 +39,7 @@ void buildGameScene(engine::Scene& scene, const services::PlatformServices& serv
     if (!AutopilotScript::AttractGoesOn()) recorder.sink = services.runs;
 
     buildCameraAndBackdrop(scene, refs);
+    buildFarCity(scene, refs);
     buildLevels(scene, refs);
     buildPlatform(scene, refs);
     buildScreens(scene, refs);

@@ -35,6 +35,7 @@ struct GameSceneRefs {
 
 // Each builds one part of the scene, in this order, reading what earlier parts set.
 void buildCameraAndBackdrop(engine::Scene& scene, GameSceneRefs& refs);
+void buildFarCity(engine::Scene& scene, GameSceneRefs& refs);
 void buildLevels(engine::Scene& scene, GameSceneRefs& refs);
 void buildPlatform(engine::Scene& scene, GameSceneRefs& refs);
 void buildScreens(engine::Scene& scene, GameSceneRefs& refs);

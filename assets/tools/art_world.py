@@ -415,6 +415,10 @@ def depth_parts():
         '<linearGradient id="rimHaze" x1="0" y1="0" x2="0" y2="1">'
         '<stop offset="0" stop-color="#6a3a9a" stop-opacity="0"/>'
         '<stop offset="1" stop-color="#8a4a9a" stop-opacity="0.55"/></linearGradient>'
+        '<radialGradient id="craterGlow" cx="0.5" cy="1" r="0.75">'
+        f'<stop offset="0" stop-color="{FIRE_MID}" stop-opacity="0.3"/>'
+        f'<stop offset="0.5" stop-color="{FIRE_OUTER}" stop-opacity="0.1"/>'
+        f'<stop offset="1" stop-color="{FIRE_OUTER}" stop-opacity="0"/></radialGradient>'
     )
     body = []
     # Nebulae: soft violet and rose clouds, darker lanes between them.
@@ -440,6 +444,8 @@ def depth_parts():
            f"C720,{h - 378} 840,{h - 372} {w},{h - 340} L{w},{h} L0,{h} Z")
     body.append(f'<path d="{rim}" fill="#3a2070" opacity="0.55"/>')
     body.append(f'<rect x="0" y="{h - 420}" width="{w}" height="420" fill="url(#rimHaze)"/>')
+    # The crater's fires glowing up from far below.
+    body.append(f'<rect x="0" y="{h - 520}" width="{w}" height="520" fill="url(#craterGlow)"/>')
     return "".join(body), defs
 
 
@@ -449,6 +455,50 @@ def deep_sky_svg():
     sky, sky_defs = sky_parts()
     depth, depth_defs = depth_parts()
     return shrunk(SKY_W, SKY_H, SKY_SCALE, sky + depth, sky_defs + depth_defs)
+
+
+# ---------------------------------------------------------------------------------------------
+# The far city: the crater's wall beside the playfield, its towers and lit windows far off, warm
+# with the crater's glow from below. One opaque tile (the right-hand wall; the left one is it
+# mirrored), repeated up the screen's edges: nothing crosses its top or bottom edge, so copies
+# meet without a seam. Opaque, so that where it stands it replaces the sky rather than adding
+# to it.
+
+FAR_CITY_W, FAR_CITY_H = 8, 16
+WALL_DEEP = "#1a1040"
+WALL = "#2a1a5c"
+TOWER = "#35226e"
+TOWER_LIT = "#43308a"
+
+
+def far_city_svg():
+    w, h = FAR_CITY_W * K, FAR_CITY_H * K
+    defs = ('<linearGradient id="wall" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{WALL}"/><stop offset="1" stop-color="{WALL_DEEP}"/></linearGradient>'
+            '<linearGradient id="glow" x1="0" y1="0" x2="1" y2="0">'
+            f'<stop offset="0" stop-color="{FIRE_OUTER}" stop-opacity="0.28"/>'
+            f'<stop offset="0.5" stop-color="{FIRE_MID}" stop-opacity="0.08"/>'
+            f'<stop offset="1" stop-color="{FIRE_MID}" stop-opacity="0"/></linearGradient>')
+    body = [f'<rect width="{w}" height="{h}" fill="url(#wall)"/>']
+    rng = random.Random(11)
+    # Three far towers standing one behind the other, each with its column of windows.
+    towers = [(6, 20, TOWER), (30, 22, TOWER_LIT), (56, 18, TOWER)]
+    for x, tw, colour in towers:
+        body.append(f'<rect x="{x}" y="0" width="{tw}" height="{h}" fill="{colour}"/>')
+        body.append(f'<rect x="{x}" y="0" width="2" height="{h}" fill="{STONE_TOP}" opacity="0.18"/>')
+        for row in range(8):
+            for col in range(2):
+                if rng.random() < 0.45:
+                    continue
+                wx = x + 4 + col * (tw - 12)
+                wy = 8 + row * 20
+                lamp = LAMP if rng.random() < 0.6 else LAMP_GLOW
+                body.append(f'<rect x="{wx}" y="{wy}" width="4" height="6" rx="1" fill="{lamp}" '
+                            f'opacity="{num(rng.uniform(0.35, 0.8))}"/>')
+    # The crater's glow on the wall's inner face, and its rim catching the light.
+    body.append(f'<rect width="{w}" height="{h}" fill="url(#glow)"/>')
+    body.append(f'<rect x="0" y="0" width="3" height="{h}" fill="{LAMP_GLOW}" opacity="0.35"/>')
+    return doc(FAR_CITY_W, FAR_CITY_H, "".join(body), defs)
 
 
 # ---------------------------------------------------------------------------------------------
@@ -526,6 +576,7 @@ def pictures():
     yield "EdgeMark", edge_mark_svg()
     yield "Sky", sky_svg()
     yield "DeepSky", deep_sky_svg()
+    yield "FarCity", far_city_svg()
     yield "GradientTop", band_svg(SKY_TOP, True)
     yield "GradientBottom", band_svg(SKY_BOTTOM, False)
     yield "StarsBack", stars_svg(False)

@@ -193,7 +193,9 @@ void LocalGamesService::showLeaderboard(const std::string& leaderboardId) {
         view.title = b ? b->title : "";
         if (!signedIn_) {
             view.message = "You are offline";
-            view.detail = "Sign in to the games service to see the leaderboard.";
+            view.detail =
+                "Keep playing: your best is kept on this device, and the board fills with the "
+                "online scores when the games service is back.";
         } else if (!b) {
             engine::Log::warning("games service: no leaderboard " + leaderboardId);
             view.message = "Leaderboard not found";

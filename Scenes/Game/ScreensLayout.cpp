@@ -251,6 +251,13 @@ CanvasStartScript& buildStartScreen(engine::Scene& scene, const Frame& f, GameCo
     engine::FocusGroup& focus = Scenes::focusGroup(root);
     focus.optional = true;
     focus.rows = {{{&options}, {&best}, {&characters}}};
+    // The night gathered behind the logo, on a canvas just under the screen's, so that
+    // the girders and fires behind the letters stay quiet; it goes with the start screen.
+    GameObject& halo = group(root, "TitleHalo", {0.f, titleY, 0.f});
+    halo.addComponent<engine::Canvas>().sortingOrder = kStartOrder - 1;
+    // Within the screen: the oval is clear at its rim, so a cut one shows no edge.
+    const float haloHeight = std::min(42.f, 2.f * (f.top() - titleY) - 1.f);
+    Scenes::image(halo, "Halo", "TitleHalo", {}, {std::min(80.f, f.width - 1.f), haloHeight});
     return script;
 }
 
@@ -362,7 +369,8 @@ OptionsScript& buildOptionsPanel(engine::Scene& scene, GameSceneRefs& refs) {
         label(b.gameObject(), t.label);
         switches.push_back(&b);
     }
-    Scenes::text(panel, "Title", "Options", {-2.f, 10.6f, 0.f}, 5.5f);
+    // The title sits a little below the card's top edge, level with the close button.
+    Scenes::text(panel, "Title", "Options", {-2.f, 9.8f, 0.f}, 5.2f);
     // The close button sits in the title band's corner, inside the card.
     auto& close =
         Scenes::button(panel, "ButtonQuit", "ButtonQuit", {16.f, 10.4f, 0.f}, {7.f, 7.f},

@@ -89,6 +89,10 @@ void buildMenuFront(engine::Scene& scene, MenuSceneRefs& refs) {
     cartes.imageRappel = &Scenes::image(root, "Rappel", "BandeRappel", {}, {1.f, 1.f});
     refs.unlock = &buildUnlockButton(root, f, cartes);
     buildRoller(root, f, cartes);
+    // Where the unlock button rests, once the page has nothing left to unlock.
+    cartes.textPageComplete =
+        &Scenes::text(root, "PageComplete", "", {0.f, f.unlockY(), 0.f}, 4.2f, kInk);
+    cartes.textPageComplete->gameObject().setActive(false);
 }
 
 void buildMenuMessage(engine::Scene& scene, MenuSceneRefs& refs) {

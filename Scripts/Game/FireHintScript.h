@@ -1,6 +1,6 @@
 #pragma once
 // The first-run hint: until the player has once got past a burning floor, every run shows
-// "tilt to dodge the fire" on the first burning floor that comes down towards the alien, riding
+// "Tilt to dodge the fire" on the first burning floor that comes down towards the alien, riding
 // with it. The moment such a floor has gone below the alien with the run still on, the fact is
 // kept in the settings and the hint fades for good.
 
@@ -24,7 +24,7 @@ public:
     void onUpdate() override;
 
     // The words, and how far under the floor's slab they stand.
-    static constexpr const char* kWords = "tilt to dodge the fire";
+    static constexpr const char* kWords = "Tilt to dodge the fire";
     static constexpr float kBelowFloor = 3.5f;
 
     // Set by the scene.

@@ -1,5 +1,6 @@
 #include "Scripts/Menu/GestionCartesScript.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Scripts/General/AdsScript.h"
@@ -176,6 +177,13 @@ void GestionCartesScript::CheckButtonUnlockVisible() {
         if (v && v->IsAlienLocked(q)) aliensToUnlock.push_back(q);
     }
     unlockVisible = !aliensToUnlock.empty();
+    if (textPageComplete) {
+        const int onPage = std::min(parPage, kAliens - premierAlienToCheck);
+        textPageComplete->text =
+            "Page complete \xc2\xb7 " + std::to_string(onPage) + "/" + std::to_string(onPage);
+        engine::GameObject& words = textPageComplete->gameObject();
+        if (words.activeSelf() == unlockVisible) words.setActive(!unlockVisible);
+    }
     // Once the free unlocks are used up the button takes its paid look for good.
     if (v && v->GetCombienAliensUnlocked() > GameConstants::Unlock::kFreeWhileUnlockedAtMost &&
         sprites.size() >= 4) {

@@ -81,6 +81,8 @@ public:
     // visit removes itself as it starts, so it is held weakly.
     engine::WeakRef<AdsScript> adsHolder;
     engine::UIText* textCombienFreeAliens = nullptr;
+    // Shown on the reminder band in place of the unlock button once the page is all unlocked.
+    engine::UIText* textPageComplete = nullptr;
     // The player's settings: with less motion the marker pulses softly instead of blinking.
     SettingsScript* settings = nullptr;
     // The new alien's reveal, shown once the roller has painted its card.

@@ -116,6 +116,10 @@ void HouseAdScreen::build() {
     // The stage's backdrop keeps its proportions and covers the whole screen.
     const float cover = std::max((w + 2.f) / 63.f, (h + 2.f) / 140.f);
     image(root, "Backdrop", "HouseAdBackdrop", {}, {63.f * cover, 140.f * cover});
+    // The crater's rim keeps to the bottom edge, the screen's width, under the call to action.
+    constexpr float rimHeight = 10.f;
+    image(root, "Rim", "HouseAdRim", {0.f, -h / 2.f + rimHeight / 2.f - 0.5f, 0.f},
+          {w + 2.f, rimHeight});
 
     const float top = h / 2.f;
     engine::GameObject& badge =

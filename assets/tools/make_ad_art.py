@@ -19,16 +19,14 @@ OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "images", "
 
 
 def backdrop():
-    """A showcase stage: violet night with a burst of light rays behind the aliens, a dusting
-    of stars and the crater's rim glowing at the bottom. Drawn 63 x 140 so that it also covers
-    tall screens; rasterised at half resolution."""
+    """A showcase stage: violet night with a burst of light rays behind the aliens and a dusting
+    of stars. Drawn 63 x 140 so that it also covers tall screens; rasterised at half resolution.
+    The crater's rim is a picture of its own (rim()), which keeps to the screen's bottom edge."""
     w, h = 63.0, 140.0
     cx, cy = w / 2, h * 0.47
     defs = linear("HBSky", [(0, VIOLET_DEEP), (0.45, VIOLET_DARK), (1, "#12082c")])
     defs += radial("HBGlow", [(0, LILAC, 0.55), (0.35, VIOLET_LIGHT, 0.35), (1, VIOLET, 0)],
                    cx=cx, cy=cy, r=40, user=True)
-    defs += linear("HBRim", [(0, ORANGE), (1, EMBER)])
-    defs += blur_filter("HBBlur", 1.2)
     body = f'<rect x="0" y="0" width="{n(w)}" height="{n(h)}" fill="url(#HBSky)"/>\n'
     # Rays: thin wedges turning around the stage's centre.
     rays = ""
@@ -50,12 +48,20 @@ def backdrop():
     body += group(stars, f'fill="{CREAM}"')
     for x, y, r in [(8, 18, 1.1), (55, 30, 0.9), (12, 70, 0.8), (52, 92, 1.0), (31, 8, 0.7)]:
         body += path(sparkle(x, y, r), f'fill="{CREAM}" opacity="0.85"')
-    # The crater rim: dark hills with an orange glow along their edge.
-    hills = (f"M0,{n(h - 16)} C10,{n(h - 21)} 18,{n(h - 13)} 28,{n(h - 17)} "
-             f"C38,{n(h - 21)} 47,{n(h - 14)} {n(w)},{n(h - 19)} L{n(w)},{n(h)} L0,{n(h)} Z")
-    body += path(hills, f'fill="{EMBER}" opacity="0.7" filter="url(#HBBlur)"')
-    body += path(hills, f'fill="{INK}" stroke="url(#HBRim)" stroke-width="{n(LINE)}"')
     return svg(w, h, body, defs, scale=0.5)
+
+
+def rim():
+    """The crater's rim along the bottom of the ad: dark hills with an orange glow along their
+    edge, low enough to stay under the call to action on every screen."""
+    w, h = 63.0, 10.0
+    defs = linear("HRRim", [(0, ORANGE), (1, EMBER)])
+    defs += blur_filter("HRBlur", 1.2)
+    hills = (f"M0,{n(h - 6)} C10,{n(h - 8.5)} 18,{n(h - 4.5)} 28,{n(h - 6.5)} "
+             f"C38,{n(h - 8.5)} 47,{n(h - 5)} {n(w)},{n(h - 7.5)} L{n(w)},{n(h)} L0,{n(h)} Z")
+    body = path(hills, f'fill="{EMBER}" opacity="0.7" filter="url(#HRBlur)"')
+    body += path(hills, f'fill="{INK}" stroke="url(#HRRim)" stroke-width="{n(LINE)}"')
+    return svg(w, h, body, defs)
 
 
 def pedestal():
@@ -109,6 +115,7 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     pictures = {
         "HouseAdBackdrop": backdrop(),
+        "HouseAdRim": rim(),
         "HouseAdPedestal": pedestal(),
         "HouseAdTimer": timer(),
         "HouseAdClose": close(),

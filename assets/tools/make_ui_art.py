@@ -449,6 +449,16 @@ def title():
     return {"TitleGlowCrater": svg(W, H, body + b2 + b1, d1 + d2)}
 
 
+@picture
+def title_halo():
+    """The night gathered behind the logo on the start screen: a soft dark oval that quiets the
+    girders and the fires behind the letters, clear at its rim."""
+    W, H = 64, 30
+    defs = radial("THGlow", [(0, VIOLET_DEEP, 0.92), (0.55, VIOLET_DEEP, 0.75), (1, VIOLET_DEEP, 0)])
+    body = f'<ellipse cx="{n(W / 2)}" cy="{n(H / 2)}" rx="{n(W / 2)}" ry="{n(H / 2)}" fill="url(#THGlow)"/>\n'
+    return {"TitleHalo": svg(W, H, body, defs, scale=0.5)}
+
+
 def zigzag(x0, x1, y, period, depth, phase=0.0):
     """Points of a crack along y from x0 to x1, with teeth every `period` units."""
     pts = []

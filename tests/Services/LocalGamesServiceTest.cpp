@@ -376,6 +376,10 @@ TEST(LocalGamesServiceTest, OfflineOrEmptyBoardSaysSoInsteadOfRows) {
     offline.service->showLeaderboard(kBoard);
     offline.frame();
     EXPECT_EQ(offline.textAt("GamesServiceLeaderboard/Panel/Message"), "You are offline");
+    // It says what the player can do, and asks for no sign-in there is no way to make.
+    const std::string detail = offline.textAt("GamesServiceLeaderboard/Panel/Detail");
+    EXPECT_EQ(detail.find("Sign in"), std::string::npos) << detail;
+    EXPECT_NE(detail.find("when the games service is back"), std::string::npos) << detail;
 }
 
 }  // namespace

@@ -199,10 +199,15 @@ TEST(GestionCartesScriptTest, TheUnlockButtonSlidesAwayOnAFullPageAndBack) {
     EXPECT_EQ(m.cartesFields()["unlockVisible"], false);
     EXPECT_NEAR(unlockY(m), -76.f, 0.05f);
     EXPECT_FLOAT_EQ(m.find("CanvasBandes/ButtonUnlock").transform().position().x, 0.f);
+    // The band says what the page is instead.
+    engine::GameObject& complete = m.find("CanvasBandes/PageComplete");
+    EXPECT_TRUE(complete.activeSelf());
+    EXPECT_EQ(complete.getComponent<engine::UIText>()->text, "Page complete \xc2\xb7 12/12");
 
     slowDrag(m, -24.f);
     EXPECT_EQ(m.carrousel().GetQuellePageActive(), 1);
     EXPECT_EQ(m.cartesFields()["unlockVisible"], true);
+    EXPECT_FALSE(complete.activeSelf());
     EXPECT_NEAR(unlockY(m), -50.f, 0.05f);
     EXPECT_EQ(m.cartesFields()["aliensToUnlock"],
               (std::vector<int>{12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}));

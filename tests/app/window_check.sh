@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # The game in a real window on a private X server, driven by real mouse and key events: the
-# window shows its icon; grown to twice its size, a drag below the plank (through the scaled
-# picture) starts the run and tilts the plank, and an arrow key tilts it on. The dump at the
-# end shows both. Then a run that the game plays by itself is closed from the window's close
-# button, as the window manager tells it (WM_DELETE_WINDOW): the game exits 0 with the run's new
-# best on disk. Last, a first launch played with the keyboard alone.
+# first frame it presents of the play scene is the closed curtain over a scene whose behaviours
+# have all started; the window shows its icon; grown to twice its size, a drag below the plank
+# (through the scaled picture) starts the run and tilts the plank, and an arrow key tilts it on.
+# The dump at the end shows both. Then a run that the game plays by itself is closed from the
+# window's close button, as the window manager tells it (WM_DELETE_WINDOW): the game exits 0 with
+# the run's new best on disk. Last, a first launch played with the keyboard alone.
 # Usage: window_check.sh GLOWCRATER
 set -euo pipefail
 game="$1"
@@ -25,9 +26,10 @@ export DISPLAY=":$disp" SDL_VIDEODRIVER=x11
 
 mkdir -p "$tmp/data/data"
 echo '{"privacyPolicyAccepted": true}' > "$tmp/data/data/com.vostel.glowcrater.txt"
-# The first dump tells that the curtain has opened, however slowly the frames come.
-printf '{"frame": 150, "dump": "%s"}\n{"frame": 600, "dump": "%s"}\n' "$tmp/ready.json" \
-  "$tmp/end.json" > "$tmp/script.jsonl"
+# The first dump is of the window's first presented frame of the play scene; the next tells
+# that the curtain has opened, however slowly the frames come.
+printf '{"frame": 2, "dump": "%s"}\n{"frame": 150, "dump": "%s"}\n{"frame": 600, "dump": "%s"}\n' \
+  "$tmp/first.json" "$tmp/ready.json" "$tmp/end.json" > "$tmp/script.jsonl"
 # 450 x 900 at 160 dpi: the world's 126 units are 7.14 pixels each.
 "$game" --screen 450x900 --dpi 160 --data-dir "$tmp/data" --script "$tmp/script.jsonl" \
   --frames 600 2> "$tmp/err" &
@@ -56,6 +58,16 @@ xdotool key Left  # 15 degrees back
 wait "$gpid" || fail "the game exits $?"
 gpid=""
 
+python3 - "$tmp/first.json" << 'PY' || fail "the first presented frame"
+import json, sys
+dump = json.load(open(sys.argv[1]))
+late = [f'{o["path"]} {b["type"]}' for o in dump["objects"] if o["active"]
+        for b in o["behaviours"] if not b["started"]]
+curtain = next(b["fields"] for o in dump["objects"] for b in o["behaviours"]
+               if b["type"] == "CanvasTransitionScript")
+if dump["scene"] != "GameScene" or late or curtain["temporisation"] != 0:
+    sys.exit(f"{dump['scene']}: not started {late}, curtain {curtain['temporisation']}")
+PY
 python3 - "$tmp/end.json" << 'PY' || fail "the dump"
 import json, sys
 dump = json.load(open(sys.argv[1]))

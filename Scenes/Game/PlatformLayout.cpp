@@ -148,6 +148,8 @@ EdgeCalloutScript& edgeCallout(engine::Scene& scene, engine::GameObject& axis,
         const float side = i == 0 ? -1.f : 1.f;
         auto& mark = Scenes::sprite(axis, i == 0 ? "EdgeMarkGauche" : "EdgeMarkDroite", "EdgeMark",
                                     {side * kEdgeMarkX, kEdgeMarkY, 0.f}, kEdgeMarkOrder);
+        // The picture is stored at half its size.
+        mark.gameObject().transform().setLocalScale({2.f, 2.f, 1.f});
         mark.gameObject().setActive(false);
         script.marks[static_cast<size_t>(i)] = &mark;
     }

@@ -558,7 +558,8 @@ def edge_mark_svg():
     body += (f'<path d="M{num(cx)},14 L{num(cx)},56" stroke="{CREAM}" stroke-width="{num(LW * 2.2)}" '
              'stroke-linecap="round" opacity="0.9"/>')
     body += stroke_line(f"M{num(cx - 11)},66 L{num(cx)},78 L{num(cx + 11)},66", CREAM, LW * 2)
-    return doc(w, h, body, defs)
+    # Stored at half its size: a glow and two strokes need few pixels.
+    return shrunk(w, h, 2, body, defs)
 
 
 def pictures():

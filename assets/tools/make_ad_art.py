@@ -61,7 +61,7 @@ def rim():
              f"C38,{n(h - 8.5)} 47,{n(h - 5)} {n(w)},{n(h - 7.5)} L{n(w)},{n(h)} L0,{n(h)} Z")
     body = path(hills, f'fill="{EMBER}" opacity="0.7" filter="url(#HRBlur)"')
     body += path(hills, f'fill="{INK}" stroke="url(#HRRim)" stroke-width="{n(LINE)}"')
-    return svg(w, h, body, defs)
+    return svg(w, h, body, defs, scale=0.5)
 
 
 def pedestal():

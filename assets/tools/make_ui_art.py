@@ -456,7 +456,8 @@ def title_halo():
     W, H = 64, 30
     defs = radial("THGlow", [(0, VIOLET_DEEP, 0.92), (0.55, VIOLET_DEEP, 0.75), (1, VIOLET_DEEP, 0)])
     body = f'<ellipse cx="{n(W / 2)}" cy="{n(H / 2)}" rx="{n(W / 2)}" ry="{n(H / 2)}" fill="url(#THGlow)"/>\n'
-    return {"TitleHalo": svg(W, H, body, defs, scale=0.5)}
+    # A soft gradient needs few pixels: stored at an eighth of its size.
+    return {"TitleHalo": svg(W, H, body, defs, scale=0.125)}
 
 
 def zigzag(x0, x1, y, period, depth, phase=0.0):

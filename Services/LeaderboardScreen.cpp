@@ -66,7 +66,8 @@ LeaderboardScreen& LeaderboardScreen::build(engine::Scene& scene) {
         screen.rows.push_back(r);
     }
     screen.message = &text(panel, "Message", "", {0.f, 8.f, 0.f}, 4.6f, kCream);
-    screen.detail = &text(panel, "Detail", "", {0.f, 0.5f, 0.f}, 3.f, kLilac, 42.f);
+    // Under the message, with room for four lines.
+    screen.detail = &text(panel, "Detail", "", {0.f, -3.5f, 0.f}, 3.f, kLilac, 42.f);
     engine::UIText& hint =
         deviceText(text(panel, "Hint", "Tap anywhere to close", {0.f, -42.4f, 0.f}, 3.f, kCream),
                    {"Tap anywhere to close", "Click anywhere to close", "Press Enter to close",

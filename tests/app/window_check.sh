@@ -29,7 +29,7 @@ echo '{"privacyPolicyAccepted": true}' > "$tmp/data/data/com.vostel.glowcrater.t
 # The first dump is of the window's first presented frame of the play scene; the next tells
 # that the curtain has opened, however slowly the frames come.
 printf '{"frame": 2, "dump": "%s"}\n{"frame": 150, "dump": "%s"}\n{"frame": 600, "dump": "%s"}\n' \
-  "$tmp/first.json" "$tmp/ready.json" "$tmp/end.json" > "$tmp/script.jsonl"
+  "$tmp/shown.json" "$tmp/ready.json" "$tmp/end.json" > "$tmp/script.jsonl"
 # 450 x 900 at 160 dpi: the world's 126 units are 7.14 pixels each.
 "$game" --screen 450x900 --dpi 160 --data-dir "$tmp/data" --script "$tmp/script.jsonl" \
   --frames 600 2> "$tmp/err" &
@@ -58,7 +58,7 @@ xdotool key Left  # 15 degrees back
 wait "$gpid" || fail "the game exits $?"
 gpid=""
 
-python3 - "$tmp/first.json" << 'PY' || fail "the first presented frame"
+python3 - "$tmp/shown.json" << 'PY' || fail "the first presented frame"
 import json, sys
 dump = json.load(open(sys.argv[1]))
 late = [f'{o["path"]} {b["type"]}' for o in dump["objects"] if o["active"]

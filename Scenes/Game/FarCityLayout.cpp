@@ -14,7 +14,7 @@ constexpr int kFarCityOrder = -70;
 constexpr float kWallWidth = 8.f;
 constexpr float kRepeat = 16.f;
 // How much of the wall shows inside the screen's edge; the rest stands beyond it.
-constexpr float kWallShown = 6.f;
+constexpr float kWallShown = 3.5f;
 }  // namespace
 
 void buildFarCity(engine::Scene& scene, GameSceneRefs& refs) {

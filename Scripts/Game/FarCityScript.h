@@ -1,6 +1,6 @@
 #pragma once
 // The far city on the crater's walls at the screen's edges: during a run it scrolls down at a
-// fraction of the floors' full speed, so that it reads as far behind them. Each wall is one
+// small fraction of the floors' full speed, so that it reads as far behind them. Each wall is one
 // tiled picture a repeat taller than the view; once it has moved a whole repeat it steps back
 // up by one, which shows the same. Nothing of the game's rules reads it.
 
@@ -16,8 +16,9 @@ class GameControler;
 
 class FarCityScript : public engine::Behaviour {
 public:
-    // Units per second straight down: an eighth of the floors' full speed.
-    static constexpr float kSpeed = 4.f;
+    // Units per second straight down: an eleventh of the floors' full speed. Slow, it is also
+    // drawn again only every few frames, when it has moved by a whole pixel.
+    static constexpr float kSpeed = 3.f;
 
     const char* typeName() const override { return "FarCityScript"; }
     void describe(engine::Fields& f) const override;

@@ -285,13 +285,19 @@ for kind in returning first; do
   row "start-up through a canvas to the first present, $kind (s, budget 2x)" "$gs" "$bs" "$(ratio "$gs" "$bs")"
 done
 
-# Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes.
+# Size: the stripped binary and the asset folder (every file in it), in MB of 10^6 bytes. Only
+# a build whose pictures were encoded as what ships is encoded (a Release build, or
+# -DGLOWCRATER_PICTURE_EFFORT=smallest) measures what ships; the quick encoding's files are
+# some 9 % larger, and the rows say so.
+effort=$(sed -n 's/^GLOWCRATER_PICTURE_EFFORT:[A-Z]*=//p' "$build/CMakeCache.txt")
+shipped_note=""
+[ "$effort" = quick ] && shipped_note=" [quick pictures, not what ships]"
 strip -o "$work/glowcrater" "$game"
 bin=$(stat -c %s "$work/glowcrater")
 bytes() { find "$1" -type f -printf '%s\n' | awk '{ s += $1 } END { print s + 0 }'; }
 assets=$(bytes "$build/assets")
 mb() { awk -v b="$1" 'BEGIN { printf "%.2f", b / 1000000 }'; }
-row "stripped binary + asset folder (MB, budget 8)" "$(mb $((bin + assets)))" "" ""
+row "stripped binary + asset folder (MB, budget 8)$shipped_note" "$(mb $((bin + assets)))" "" ""
 row "  binary / pictures / sounds / font / icons (MB)" "$(mb "$bin") / $(mb "$(bytes "$build/assets/images")") / $(mb "$(bytes "$build/assets/sounds")") / $(mb "$(bytes "$build/assets/fonts")") / $(mb "$(bytes "$build/assets/icons")")" "" ""
 
 # What ships: the .deb's binary and data (its files under /usr/games and /usr/share/glowcrater;
@@ -302,7 +308,7 @@ if command -v cpack > /dev/null && command -v dpkg-deb > /dev/null &&
   deb=$(ls "$work"/deb/*.deb | head -1)
   shipped=$(dpkg-deb --fsys-tarfile "$deb" | tar -tv |
     awk '$6 ~ /^\.\/usr\/(games\/|share\/glowcrater\/)/ && $1 !~ /^d/ { s += $3 } END { print s + 0 }')
-  row ".deb binary + data (MB, budget 8)" "$(mb "$shipped")" "" ""
+  row ".deb binary + data (MB, budget 8)$shipped_note" "$(mb "$shipped")" "" ""
 else
   row ".deb binary + data (MB, budget 8)" "? (cpack or dpkg-deb failed)" "" ""
 fi

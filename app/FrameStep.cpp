@@ -105,6 +105,8 @@ std::optional<double> FrameStep::run() {
     const int due = pacer_.framesDue(now, engine_.time().targetFrameRate);
     if (!runFrames(due)) return std::nullopt;
     const bool justPresented = draw(now, due);
+    // The run's last frame is drawn: nothing is left to wait a frame's time for.
+    if (due > 0 && frames_ && frame_ >= *frames_) return std::nullopt;
     return untilNext(justPresented);
 }
 

@@ -9,7 +9,10 @@
 
 #include "Scenes/Assets.h"
 #include "app/DesktopControls.h"
+#include "app/FrameStep.h"
+#include "app/ScriptRunner.h"
 #include "engine/Engine.h"
+#include "engine/core/Scene.h"
 #include "engine/input/Input.h"
 #include "engine/render/SpriteLibrary.h"
 
@@ -267,6 +270,24 @@ TEST_F(DesktopWindowTest, AControllerPluggedInWhileRunningSteersAndConfirmsAndPu
     engine::Input& in = update();
     EXPECT_NEAR(in.stickTravel(), 0.3386f, 1e-3f);
     EXPECT_FALSE(in.stickOffRest());
+}
+
+TEST_F(DesktopWindowTest, ARunOfSomeFramesEndsInThePassThatDrawsTheLast) {
+    e->registerScene("Empty", [](engine::Scene&) {});
+    e->scenes().loadNow("Empty");
+    app::ScriptRunner script({});
+    app::FrameStep step(*e, *controls, window, renderer, script, 2);
+    long before = -1;
+    for (int pass = 0; pass < 10000; ++pass) {
+        before = e->time().frameCount;
+        const std::optional<double> wait = step.run();
+        if (!wait) break;
+        if (*wait > 0.0005) SDL_Delay(static_cast<Uint32>(*wait * 1000.0) + 1);
+    }
+    // The second frame ran in the pass that ended the run: it waited for no third.
+    EXPECT_EQ(before, 1);
+    EXPECT_EQ(e->time().frameCount, 2);
+    step.finish();
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Makes the board server's .deb from the build and checks it: the libraries it depends on, the
-# binary, its settings as a conffile, the systemd unit starting it with them, the user its
-# scripts make, and none of the game's files.
+# binary and its replayer (at the path its settings name, replaying a recorded run), its settings
+# as a conffile, the systemd unit starting it with them, the user its scripts make, and none of
+# the game's files (the game's package, a dependency, brings the assets).
 # Usage: board_deb_check.sh BUILD_DIR
 set -euo pipefail
 build="$1"
@@ -17,12 +18,23 @@ depends="$(dpkg-deb -f "$deb" Depends)"
 for package in libsodium23 libsqlite3-0 libpqxx-6.4 libcpp-httplib0.11 adduser; do
   [[ ", $depends," == *", $package"[\ ,]* ]] || fail "Depends lacks $package: $depends"
 done
+[[ ", $depends," == *", glowcrater (= $(dpkg-deb -f "$deb" Version)),"* ]] ||
+  fail "Depends lacks the game of its version: $depends"
 dpkg-deb -x "$deb" "$tmp/root"
 dpkg-deb -e "$deb" "$tmp/control"
 root="$tmp/root"
 [ -x "$root/usr/bin/glowcrater-board" ] || fail "no /usr/bin/glowcrater-board"
 "$root/usr/bin/glowcrater-board" --version | grep -q "^glowcrater-board $(dpkg-deb -f "$deb" Version)$" ||
   fail "version"
+replayer=/usr/lib/glowcrater-board/glowcrater-board-replay
+[ -x "$root$replayer" ] || fail "no $replayer"
+grep -qx "replayer = $replayer" "$root/etc/glowcrater-board/board.conf" ||
+  fail "the settings name another replayer"
+[ "$("$root$replayer" --versions)" = "$(dpkg-deb -f "$deb" Version)" ] || fail "replayed versions"
+run="$(dirname "$0")/../data/runs/seed-1-run-1.gcrun"
+verdict="$("$root$replayer" --verify --assets "$build/assets" < "$run")"
+[[ "$verdict" == '{"floors":40,"frames":1000,"outcome":"verified",'* ]] ||
+  fail "the packaged replayer: $verdict"
 grep -qx '/etc/glowcrater-board/board.conf' "$tmp/control/conffiles" || fail "conffiles"
 [ -f "$root/etc/glowcrater-board/board.conf" ] || fail "no settings"
 unit="$root/lib/systemd/system/glowcrater-board.service"

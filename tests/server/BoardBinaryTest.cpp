@@ -1,5 +1,6 @@
 // glowcrater-board as it is run: serving on a port it picks, backing up its SQLite file while
-// it serves, printing the board with --top, stopping on SIGTERM, and refusing bad settings.
+// it serves, printing the board with --top, stopping on SIGTERM, refusing bad settings, and
+// replaying recorded runs with the real replayer.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -13,8 +14,10 @@
 #include <fstream>
 #include <sstream>
 #include <thread>
+#include <tuple>
 
 #include "BoardHarness.h"
+#include "Services/RunRecord.h"
 #include "server/Subprocess.h"
 
 namespace {
@@ -163,6 +166,72 @@ TEST(BoardBinary, BadSettingsStopItWithOneClearLine) {
         EXPECT_NE(r.out.find(c.says), std::string::npos) << r.out;
         EXPECT_EQ(r.out.find("hunter2"), std::string::npos) << "a password was logged";
     }
+}
+
+// The request the game sends for a recorded run: the record's fields and its bytes.
+json submissionOf(const services::RunRecord& run) {
+    const auto bytes = services::encodeRun(run);
+    return {{"gameVersion", run.gameVersion},
+            {"seed", run.seed},
+            {"screenWidth", run.screenWidth},
+            {"screenHeight", run.screenHeight},
+            {"artDensity", run.artDensity},
+            {"alien", run.alien},
+            {"score", run.score},
+            {"floors", run.floors},
+            {"run", boardtest::base64(std::string(bytes.begin(), bytes.end()))}};
+}
+
+TEST(BoardBinary, TheRealReplayerRanksARecordedRunAndKeepsARaisedClaimOffTheBoard) {
+    const std::string bytes = slurp(BOARD_RECORDED_RUN);
+    services::RunRecord recorded;
+    std::string why;
+    ASSERT_TRUE(services::decodeRun(reinterpret_cast<const std::uint8_t*>(bytes.data()),
+                                    bytes.size(), recorded, why))
+        << why;
+    services::RunRecord raised = recorded;
+    raised.score += 1;
+
+    TempDir dir;
+    std::ofstream(dir.file("board.conf")) << "replayer = " << BOARD_REPLAYER << "\n";
+    const pid_t pid =
+        startServer({"--config", dir.file("board.conf"), "--db", "sqlite:" + dir.file("board.db"),
+                     "--listen", "127.0.0.1:0", "--port-file", dir.file("port")},
+                    dir.file("server.log"));
+    Reaper reaper{pid};
+    const int port = waitPort(dir.file("port"));
+    ASSERT_GT(port, 0) << slurp(dir.file("server.log"));
+    httplib::Client client("127.0.0.1", port);
+
+    // Ann submits the run as recorded, Bob the same inputs claiming a point more.
+    const std::vector<std::tuple<int, std::string, services::RunRecord, std::string>> players = {
+        {1, "Ann", recorded, "verified"}, {2, "Bob", raised, "mismatch"}};
+    for (const auto& [who, name, run, expected] : players) {
+        SCOPED_TRACE(name);
+        const httplib::Headers auth = {{"Authorization", "Bearer " + boardtest::token(who)}};
+        ASSERT_EQ(client.Put("/v1/account", auth, json{{"name", name}}.dump(), "application/json")
+                      ->status,
+                  201);
+        const auto posted =
+            client.Post("/v1/runs", auth, submissionOf(run).dump(), "application/json");
+        ASSERT_EQ(posted->status, 202) << posted->body;
+        const std::string path = "/v1/runs/" + json::parse(posted->body)["run"].dump();
+        json state;
+        for (int i = 0; i < 1000; ++i) {
+            state = json::parse(client.Get(path, auth)->body);
+            if (state["state"] != "pending") break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
+        EXPECT_EQ(state["state"], expected) << state.dump() << slurp(dir.file("server.log"));
+        // Both replays end where the recording did, whatever was claimed.
+        EXPECT_EQ(state["score"], recorded.score);
+        EXPECT_EQ(state["floors"], recorded.floors);
+        EXPECT_EQ(state["frames"], recorded.frames.size());
+    }
+    const json board = json::parse(client.Get("/v1/board")->body);
+    ASSERT_EQ(board["top"].size(), 1u) << board.dump();
+    EXPECT_EQ(board["top"][0]["name"], "Ann");
+    EXPECT_EQ(board["top"][0]["score"], recorded.score);
 }
 
 }  // namespace

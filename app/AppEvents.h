@@ -11,10 +11,10 @@ class Engine;
 namespace app {
 
 enum class AppEvent {
-    None,       // nothing for the application's life
-    Pause,      // gone to the background: behaviours hear the pause, the run is saved
-    Resume,     // back in the foreground
-    Quit,       // the end: the loop stops, and the behaviours hear the pause before the exit
+    None,         // nothing for the application's life
+    Pause,        // gone to the background: behaviours hear the pause, the run is saved
+    Resume,       // back in the foreground
+    Quit,         // the end: the loop stops, and the behaviours hear the pause before the exit
     FocusLost,    // another window took the keyboard: a pause, and the fingers held now let go
     FocusGained,  // the keyboard is back: the resume
 };

@@ -106,9 +106,10 @@ bool checkAdLoop(const std::vector<float>& loop) {
     const double p = soundgen::peak(loop);
     const double balance =
         soundgen::bandEnergyDb(loop, 300.0, 3000.0) - soundgen::bandEnergyDb(loop, 20.0, 300.0);
-    std::printf("soundgen: the ad's loop: %.1f LUFS, peak %.1f dBFS, 300 Hz..3 kHz %+.1f dB "
-                "against below 300 Hz\n",
-                loudness, 20.0 * std::log10(p), balance);
+    std::printf(
+        "soundgen: the ad's loop: %.1f LUFS, peak %.1f dBFS, 300 Hz..3 kHz %+.1f dB "
+        "against below 300 Hz\n",
+        loudness, 20.0 * std::log10(p), balance);
     if (p > kMaxMusicPeak || std::abs(loudness - soundgen::kAdLoopLoudness) > 1.0 ||
         std::abs(balance) > kMaxBandGap) {
         std::fprintf(stderr, "soundgen: the ad's loop is off its level\n");

@@ -2,8 +2,11 @@
 
 #include <getopt.h>
 
+#include <cctype>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <iterator>
 #include <vector>
@@ -17,6 +20,21 @@ bool parseNumber(const std::string& s, T& out) {
     const char* end = s.data() + s.size();
     auto [p, ec] = std::from_chars(s.data(), end, out);
     return ec == std::errc() && p == end;
+}
+
+// Some C++ libraries (the browser build's) have no floating-point from_chars: strtof, held to
+// what from_chars takes (no leading space or plus sign, no hexadecimal, nothing out of range).
+bool parseNumber(const std::string& s, float& out) {
+    if (s.empty() || std::isspace(static_cast<unsigned char>(s[0])) || s[0] == '+' ||
+        s.find_first_of("xX") != std::string::npos) {
+        return false;
+    }
+    errno = 0;
+    char* end = nullptr;
+    const float value = std::strtof(s.c_str(), &end);
+    if (end != s.c_str() + s.size() || errno == ERANGE) return false;
+    out = value;
+    return true;
 }
 
 // The readers of the options whose value is checked: each sets the option, or says what fits.

@@ -92,4 +92,25 @@ TEST(OptionsTest, ABadCommandLineSaysWhatIsWrongWithIt) {
     }
 }
 
+// --dpi reads a decimal number as the standard library's from_chars does on every platform,
+// including those whose library lacks the floating-point one.
+TEST(OptionsTest, DensityTakesWhatFromCharsTakes) {
+    struct Case {
+        const char* text;
+        std::optional<float> dpi;
+    };
+    const Case cases[] = {
+        {"420", 420.f},  {"420.5", 420.5f}, {"4.2e2", 420.f}, {"0", 0.f},   {"160.", 160.f},
+        {".5e3", 500.f}, {" 420", {}},      {"+420", {}},     {"420 ", {}}, {"0x1p8", {}},
+        {"420x", {}},    {"", {}},          {"-", {}},        {"1e99", {}}, {"nan", {}},
+    };
+    for (const Case& c : cases) {
+        const Parsed p = parse({"--dpi", c.text});
+        ASSERT_EQ(p.options.has_value(), c.dpi.has_value()) << '"' << c.text << '"';
+        if (p.options) {
+            EXPECT_FLOAT_EQ(*p.options->dpi, *c.dpi) << c.text;
+        }
+    }
+}
+
 }  // namespace

@@ -35,6 +35,13 @@ struct Pacing {
 };
 
 Pacing pacing(SDL_Window* window, SDL_Renderer* renderer) {
+#ifdef __EMSCRIPTEN__
+    // The browser's animation frames run the passes, one a refresh of a display whose rate it
+    // does not tell.
+    (void)window;
+    (void)renderer;
+    return {FramePacer::kRateUnknown, 0.0};
+#endif
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(renderer, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) {
         return {0.0, FramePacer::kUnsyncedRate};
@@ -75,8 +82,10 @@ bool keepsPixels(SDL_Renderer* renderer) {
     const bool kept = engine::outputKeepsPixels(renderer);
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer, &info);
-    engine::Log::info(std::string("drawing with ") + (info.name ? info.name : "?") +
-                      (kept ? ", what changed straight into the window" : ", through a canvas"));
+    const char* how = kept ? ", what changed straight into the window"
+                      : engine::outputDrawnWhole(renderer) ? ", changed frames whole"
+                                                           : ", through a canvas";
+    engine::Log::info(std::string("drawing with ") + (info.name ? info.name : "?") + how);
     return kept;
 }
 }  // namespace
@@ -93,6 +102,7 @@ FrameStep::FrameStep(engine::Engine& engine, DesktopControls& controls, SDL_Wind
       started_(clockSeconds()),
       loads_(engine.scenes().loadCount()) {
     drawer_.setOutputKept(kept_);
+    if (!kept_) drawer_.setDrawnWhole(engine::outputDrawnWhole(renderer));
     // Moving things are drawn between game frames on a display faster than the game.
     engine_.poses().setRemembering(true);
     uploads_ = drawer_.texturesMade(renderer_);

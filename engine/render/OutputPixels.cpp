@@ -21,4 +21,9 @@ bool outputKeepsPixels(SDL_Renderer* renderer) {
     return name && (std::strstr(name, "llvmpipe") || std::strstr(name, "softpipe"));
 }
 
+bool outputDrawnWhole(SDL_Renderer* renderer) {
+    const char* video = SDL_GetCurrentVideoDriver();
+    return renderer && video && std::strcmp(video, "emscripten") == 0;
+}
+
 }  // namespace engine

@@ -10,5 +10,9 @@ struct SDL_Renderer;
 namespace engine {
 
 bool outputKeepsPixels(SDL_Renderer* renderer);
+// Whether a changed frame is better drawn whole straight onto the output than through a canvas
+// texture: in a browser's WebGL, SDL checks the framebuffer at every change of render target, a
+// round trip to the GPU process that costs more than the whole frame's drawing.
+bool outputDrawnWhole(SDL_Renderer* renderer);
 
 }  // namespace engine

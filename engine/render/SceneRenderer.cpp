@@ -208,6 +208,7 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
     if (!renderer || band.w <= 0 || band.h <= 0) return false;
     if (force) canvas_.valid = false;
     if (outputKept_) return updateCanvas(engine, renderer, band, alpha);
+    if (drawnWhole_) return drawWholeIfChanged(engine, renderer, band, alpha, force);
     // The canvas has the band's pixels: a window drawn larger than the game's screen stays sharp.
     if (!noCanvas_ && makeCanvas(renderer, band.w, band.h)) {
         if (!updateCanvas(engine, renderer, {0, 0, canvas_.width, canvas_.height}, alpha)) {
@@ -217,6 +218,28 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
         return true;
     }
     // No texture to draw into: every frame is drawn whole, straight into the band.
+    drawWhole(engine, renderer, band, alpha);
+    return true;
+}
+
+void SceneRenderer::setDrawnWhole(bool whole) {
+    drawnWhole_ = whole;
+    wholeLook_.reset();
+    dropCanvas();
+}
+
+bool SceneRenderer::drawWholeIfChanged(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band,
+                                       float alpha, bool force) {
+    const auto shown = look(engine, alpha);
+    if (!force && shown && shown == wholeLook_ && SDL_RectEquals(&band, &wholeBand_)) return false;
+    drawWhole(engine, renderer, band, alpha);
+    wholeLook_ = shown;
+    wholeBand_ = band;
+    return true;
+}
+
+void SceneRenderer::drawWhole(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band,
+                              float alpha) {
     SDL_RenderSetViewport(renderer, nullptr);
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
@@ -224,7 +247,6 @@ bool SceneRenderer::drawFrame(Engine& engine, SDL_Renderer* renderer, const SDL_
     SDL_RenderSetViewport(renderer, &band);
     draw(engine, renderer, alpha);
     SDL_RenderSetViewport(renderer, nullptr);
-    return true;
 }
 
 void SceneRenderer::copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band) {

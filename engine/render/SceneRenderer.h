@@ -64,6 +64,9 @@ public:
     // outputKeepsPixels()): then it is the canvas itself, and only what changed is drawn into
     // it, with no copy.
     void setOutputKept(bool kept);
+    // Whether a frame that changed is drawn whole straight onto the output, with no canvas
+    // (see outputDrawnWhole()): where switching render targets costs more than drawing it all.
+    void setDrawnWhole(bool whole);
     // Canvas pixels the last drawFrame drew again (rectangles that overlap count twice).
     long long redrawnPixels() const { return redrawn_; }
     // Pixels the last drawFrame put anywhere: fills, every picture as often as it was
@@ -126,6 +129,11 @@ private:
     static constexpr long long kDrawCost = 1024;
     // The final step: the canvas onto the output.
     void copyCanvas(SDL_Renderer* renderer, const SDL_Rect& band);
+    // Everything straight into the band of the output, the rest black.
+    void drawWhole(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band, float alpha);
+    // drawWhole, unless the output shows this look in this band already; whether it drew.
+    bool drawWholeIfChanged(Engine& engine, SDL_Renderer* renderer, const SDL_Rect& band,
+                            float alpha, bool force);
     void dropCanvas();
 
     std::map<SDL_Renderer*, std::unique_ptr<TextureCache>> caches_;
@@ -134,6 +142,9 @@ private:
     StillLayers layers_;
     bool outputKept_ = false;
     bool noCanvas_ = false;  // the renderer cannot draw into textures: frames are drawn whole
+    bool drawnWhole_ = false;
+    std::optional<std::uint64_t> wholeLook_;  // what drawWholeIfChanged last drew, and where
+    SDL_Rect wholeBand_{0, 0, 0, 0};
     long long redrawn_ = 0;
     DrawnPixels drawn_;
     // The last frame's drawables by address, for those that moved in the order (kept to

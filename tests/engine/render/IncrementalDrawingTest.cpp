@@ -21,14 +21,17 @@ namespace {
 // How a canvas is kept: a texture copied to the output, or the output itself; and what draws:
 // SDL's software renderer, or Mesa's GL through a hidden window of SDL's offscreen video driver
 // (as a window on this machine draws).
+// Or, `whole`, no canvas: each frame that changed drawn whole onto the output (as in a browser).
 struct Way {
     bool onOutput;
     bool gl;
+    bool whole = false;
 };
 
 std::string wayName(const ::testing::TestParamInfo<Way>& info) {
-    return std::string(info.param.gl ? "Gl" : "Software") +
-           (info.param.onOutput ? "OnTheOutput" : "InATexture");
+    return std::string(info.param.gl ? "Gl" : "Software") + (info.param.whole ? "WholeOnTheOutput"
+                                                             : info.param.onOutput ? "OnTheOutput"
+                                                                                   : "InATexture");
 }
 
 const std::vector<Way> kWays = {{false, false}, {true, false}, {false, true}, {true, true}};
@@ -76,7 +79,8 @@ public:
             wholeTexture_ = SDL_CreateTexture(wholeOut_.renderer(), SDL_PIXELFORMAT_ARGB8888,
                                               SDL_TEXTUREACCESS_TARGET, w, h);
         }
-        canvas_.setOutputKept(way.onOutput);
+        canvas_.setOutputKept(way.onOutput && !way.whole);
+        canvas_.setDrawnWhole(way.whole);
     }
     ~Comparer() {
         canvas_.releaseTextures(canvasOut_.renderer());
@@ -169,6 +173,31 @@ protected:
             text_->text = "7";
         });
     }
+    // Each change of what is shown that a frame must draw, in turn.
+    std::vector<std::pair<const char*, std::function<void()>>> changes() {
+        SpriteRenderer& still =
+            *engine_.scenes().current()->find("Still1")->getComponent<SpriteRenderer>();
+        return {
+            {"moved",
+             [&] {
+                 moving_->transform().setLocalPosition({-14.f, 10.f, 0.f});
+             }},
+            {"turned", [&] { moving_->transform().setLocalRotation(30.f); }},
+            {"faded", [&] { moving_->getComponent<SpriteRenderer>()->color.a = 0.5f; }},
+            {"another picture",
+             [&] { moving_->getComponent<SpriteRenderer>()->sprite = sprite("test-blue"); }},
+            {"sent below", [&] { moving_->getComponent<SpriteRenderer>()->sortingOrder = -1; }},
+            {"brought up", [s = &still] { s->sortingOrder = 6; }},
+            {"text", [&] { text_->text = "8"; }},
+            {"hidden", [&] { moving_->setActive(false); }},
+            {"shown", [&] { moving_->setActive(true); }},
+            {"camera",
+             [&] {
+                 camera_->transform().setPosition({0.f, -2.f, -10.f});
+             }},
+            {"background", [&] { camera_->backgroundColor = Color::bytes(60, 10, 10); }},
+        };
+    }
     GameObject* moving_ = nullptr;
     UIText* text_ = nullptr;
 };
@@ -180,35 +209,31 @@ TEST_P(IncrementalDrawing, EveryChangeIsDrawnAndNothingElse) {
     EXPECT_TRUE(c.frame(engine_, "first"));
     EXPECT_FALSE(c.frame(engine_, "unchanged"));
     EXPECT_EQ(c.drawer().redrawnPixels(), 0);
-
-    SpriteRenderer& still =
-        *engine_.scenes().current()->find("Still1")->getComponent<SpriteRenderer>();
-    const std::vector<std::pair<const char*, std::function<void()>>> changes = {
-        {"moved",
-         [&] {
-             moving_->transform().setLocalPosition({-14.f, 10.f, 0.f});
-         }},
-        {"turned", [&] { moving_->transform().setLocalRotation(30.f); }},
-        {"faded", [&] { moving_->getComponent<SpriteRenderer>()->color.a = 0.5f; }},
-        {"another picture",
-         [&] { moving_->getComponent<SpriteRenderer>()->sprite = sprite("test-blue"); }},
-        {"sent below", [&] { moving_->getComponent<SpriteRenderer>()->sortingOrder = -1; }},
-        {"brought up", [&] { still.sortingOrder = 6; }},
-        {"text", [&] { text_->text = "8"; }},
-        {"hidden", [&] { moving_->setActive(false); }},
-        {"shown", [&] { moving_->setActive(true); }},
-        {"camera",
-         [&] {
-             camera_->transform().setPosition({0.f, -2.f, -10.f});
-         }},
-        {"background", [&] { camera_->backgroundColor = Color::bytes(60, 10, 10); }},
-    };
-    for (const auto& [what, change] : changes) {
+    for (const auto& [what, change] : changes()) {
         change();
         EXPECT_TRUE(c.frame(engine_, what)) << what;
         EXPECT_FALSE(c.frame(engine_, std::string(what) + ", then still")) << what;
     }
 }
+
+// Drawn whole, a frame shows the same pixels; one that changed nothing draws nothing at all.
+class WholeDrawing : public IncrementalDrawing {};
+
+TEST_P(WholeDrawing, EveryChangeIsDrawnAndAStillFrameIsNot) {
+    build();
+    Comparer c(540, 1080, GetParam());
+    if (!c.ready()) GTEST_SKIP() << "no GL here: " << SDL_GetError();
+    EXPECT_TRUE(c.frame(engine_, "first"));
+    EXPECT_FALSE(c.frame(engine_, "unchanged"));
+    for (const auto& [what, change] : changes()) {
+        change();
+        EXPECT_TRUE(c.frame(engine_, what)) << what;
+        EXPECT_FALSE(c.frame(engine_, std::string(what) + ", then still")) << what;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, WholeDrawing,
+                         ::testing::Values(Way{true, false, true}, Way{true, true, true}), wayName);
 
 TEST_P(IncrementalDrawing, ASmallMoverRedrawsLittleOverAStillLayer) {
     build();

@@ -47,6 +47,11 @@ void Engine::deliverPauses() {
     pauseEvents_.clear();
 }
 
+void Engine::deliverPausesNow() {
+    deliverPauses();
+    runPosted();
+}
+
 void Engine::finish() {
     if (finished_) return;
     finished_ = true;

@@ -65,6 +65,10 @@ public:
     // Application paused or resumed (window hidden, app in background): behaviours hear it at
     // the start of the next frame.
     void setApplicationPaused(bool paused);
+    // Tells the behaviours of the pauses and resumes set since the last frame at once, rather
+    // than at the next frame: for a host that stops running frames now (a hidden page), so that
+    // the pause saves before it does.
+    void deliverPausesNow();
     bool applicationPaused() const { return appPaused_; }
     // The window lost the focus: the fingers held now are cancelled at the next frame. A pause
     // does the same, after the behaviours have heard of it.

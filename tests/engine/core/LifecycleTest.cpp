@@ -209,6 +209,23 @@ TEST_F(LifecycleTest, ApplicationPauseReachesBehavioursNextFrame) {
     EXPECT_LT(index("a.pause"), index("a.resume"));
 }
 
+TEST_F(LifecycleTest, APauseDeliveredNowIsHeardBeforeAnyFrameAndOnlyOnce) {
+    Engine e(quietConfig());
+    e.registerScene("S", [](Scene& s) { s.createObject("a").addComponent<Recorder>("a"); });
+    e.scenes().loadNow("S");
+    e.frame(1.f / 60.f);
+    e.post([] { calls.push_back("answer"); });
+    e.setApplicationPaused(true);
+    e.deliverPausesNow();  // a hidden page runs no more frames
+    EXPECT_EQ(count("a.pause"), 1u);
+    EXPECT_EQ(count("answer"), 1u);
+    e.frame(1.f / 60.f);
+    e.setApplicationPaused(false);
+    e.frame(1.f / 60.f);
+    EXPECT_EQ(count("a.pause"), 1u);
+    EXPECT_EQ(count("a.resume"), 1u);
+}
+
 TEST_F(LifecycleTest, FinishAnswersThePostedWorkThenGivesThePauseOnce) {
     for (bool pausedBefore : {false, true}) {
         SCOPED_TRACE(pausedBefore);

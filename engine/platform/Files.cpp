@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "engine/platform/BrowserStore.h"
 #include "engine/platform/OwnerFile.h"
 
 namespace engine::files {
@@ -205,6 +206,7 @@ bool writeAtomic(const std::string& path, const std::string& text, std::string* 
         ::fsync(dfd);
         ::close(dfd);
     }
+    browser_store::changed();
     return true;
 }
 
@@ -237,6 +239,7 @@ std::optional<std::string> setAside(const std::string& path, std::time_t when, s
         return std::nullopt;
     }
     pruneSetAside(std::filesystem::path(path), made, keep);
+    browser_store::changed();
     return made;
 }
 
@@ -244,6 +247,7 @@ bool remove(const std::string& path, std::string* error) {
     std::error_code ec;
     const bool removed = std::filesystem::remove(path, ec);
     if (ec) setError(error, ec.message());
+    if (removed) browser_store::changed();
     return removed && !ec;
 }
 
@@ -268,6 +272,11 @@ Lock::Result Lock::take(const std::string& path, std::string* error) {
         return Result::Unavailable;
     }
     const int fault = lockFault.load();
+    // In a browser flock always succeeds: the page's lock on the origin's store decides.
+    if (!browser_store::owned()) {
+        ::close(fd);
+        return Result::Busy;
+    }
     if (fault != 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         const int e = fault != 0 ? fault : errno;
         ::close(fd);

@@ -70,7 +70,11 @@ AppEvent signalEvent() {
     if (number == 0) return AppEvent::None;
     if (told != number) {
         told = number;
+#ifdef __GLIBC__
         const char* name = sigabbrev_np(number);
+#else
+        const char* name = nullptr;
+#endif
         engine::Log::info(name ? std::string("quitting on SIG") + name
                                : "quitting on signal " + std::to_string(number));
     }

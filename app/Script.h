@@ -2,6 +2,7 @@
 // The headless driver's script: JSON Lines, one action per line, each applied just before the
 // update of the frame it names (frames count from 1).
 
+#include <algorithm>
 #include <cstddef>
 #include <limits>
 #include <optional>
@@ -10,8 +11,10 @@
 
 namespace app {
 
-// The last frame a script may name.
-inline constexpr long kMaxFrame = 1000000000000000L;  // 500,000 years at 60 per second
+// The last frame a script may name: 500,000 years at 60 per second, or where long has 32 bits
+// (wasm) as many as it holds, 414 days.
+inline constexpr long kMaxFrame =
+    static_cast<long>(std::min<long long>(1000000000000000LL, std::numeric_limits<long>::max()));
 // A script is text written by hand or by a tool; larger files are refused unread.
 inline constexpr std::size_t kMaxScriptBytes = 64u << 20;
 

@@ -34,5 +34,9 @@ int main(int argc, char** argv) {
     }
     Scenes::setAssetDir(*assets);
     app::catchQuitSignals();
+#ifdef __EMSCRIPTEN__
+    return app::runBrowser(*options);
+#else
     return options->headless ? app::runHeadless(*options) : app::runWindowed(*options);
+#endif
 }

@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the game needs (only those missing) and builds it.
-# Usage: scripts/setup.sh [--play] [build-dir] [extra cmake options...]
+# Usage: scripts/setup.sh [--play | --install-only] [build-dir] [extra cmake options...]
 # --play builds only the game and its assets (not the tests and benchmarks), showing one
-# progress line instead of the build's output (kept in build-dir/build.log).
+# progress line instead of the build's output (kept in build-dir/build.log). --install-only
+# installs and builds nothing.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 play=0
+install_only=0
 if [ "${1:-}" = "--play" ]; then
   play=1
+  shift
+elif [ "${1:-}" = "--install-only" ]; then
+  install_only=1
   shift
 fi
 
@@ -32,6 +37,7 @@ if [ ${#missing[@]} -gt 0 ]; then
   $sudo apt-get update -qq
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
 fi
+[ "$install_only" -eq 0 ] || exit 0
 
 build="${1:-build}"
 shift || true

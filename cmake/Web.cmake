@@ -32,4 +32,9 @@ foreach(file ${WEB_PAGE_FILES})
     DEPENDS ${file} VERBATIM)
   list(APPEND WEB_PAGE_OUTPUTS ${CMAKE_BINARY_DIR}/${name})
 endforeach()
-add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS})
+# The game's icon, as the desktop build made it, is the page's.
+add_custom_command(OUTPUT ${CMAKE_BINARY_DIR}/icon.png
+  COMMAND ${CMAKE_COMMAND} -E copy ${GLOWCRATER_WEB_ASSETS}/icons/glowcrater.png
+          ${CMAKE_BINARY_DIR}/icon.png
+  DEPENDS ${GLOWCRATER_WEB_ASSETS}/icons/glowcrater.png VERBATIM)
+add_custom_target(web_page ALL DEPENDS ${WEB_PAGE_OUTPUTS} ${CMAKE_BINARY_DIR}/icon.png)

@@ -32,7 +32,9 @@
     arguments: ['--dpi', String(dpi)],
     setStatus: showProgress,
     print: (text) => console.log(text),
-    printErr: (text) => console.warn(text),
+    // The game's log: "[info] ...", "[warning] ...", "[error] ...".
+    printErr: (text) => (/^\[error\]/.test(text) ? console.error
+                         : /^\[warning\]/.test(text) ? console.warn : console.log)(text),
     onRuntimeInitialized: () => {
       progress.style.width = '100%';
       loading.classList.add('done');
@@ -40,8 +42,11 @@
     },
     onAbort: () => fail('Glow Crater stopped: reload the page to play again.'),
     // Where the back key quits the game, the page goes back to where it came from.
+    // A page being left or reloaded quits the game too (SDL hears the unload): then the
+    // browser is going somewhere already.
     glowcraterEnded: () => {
       ended = true;
+      if (leaving) return;
       fail('Glow Crater has ended: reload the page to play again.');
       history.go(-2);
     },
@@ -49,8 +54,10 @@
 
   // The browser's back (button, gesture or key) is the game's back key: an entry of our own
   // in the history takes it, and is put back each time.
-  let ended = false;
-  history.pushState({ glowcrater: true }, '');
+  let ended = false, leaving = false;
+  window.addEventListener('beforeunload', () => { leaving = true; });
+  // A reload stays on that entry, which is ours already.
+  if (!(history.state && history.state.glowcrater)) history.pushState({ glowcrater: true }, '');
   window.addEventListener('popstate', () => {
     if (ended) return;
     history.pushState({ glowcrater: true }, '');
@@ -65,6 +72,7 @@
   }
   document.addEventListener('visibilitychange', visibility);
   window.addEventListener('pagehide', () => {
+    leaving = true;
     if (Module._glowcrater_page_hidden && !ended) Module._glowcrater_page_hidden(1);
   });
 

@@ -65,12 +65,13 @@ setup_emscripten() {
 libs_key() {
   {
     cat "$here/sources.txt" "$here/libs.sh"
-    find "$here/patches" -type f | sort | xargs -r cat
+    if [ -d "$here/patches" ]; then find "$here/patches" -type f | sort | xargs -r cat; fi
     dpkg-query -W -f='${Version}\n' emscripten nlohmann-json3-dev libopenal-dev
   } | sha256sum | cut -c1-16
 }
 
-# Fetches and unpacks each source package into $SRC/<package>, with the patches of patches/<package>/.
+# Fetches and unpacks each source package into $SRC/<package>, then applies the patches of
+# patches/<package>/*.patch (none are needed today), in order.
 fetch_sources() {
   local package version
   mkdir -p "$SRC/download"

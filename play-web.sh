@@ -21,7 +21,7 @@ while [ $# -gt 0 ]; do
       ;;
     --lan) bind=0.0.0.0; shift ;;
     --build-only) serve=0; shift ;;
-    -h|--help) sed -n '2,8p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
+    -h|--help) sed -n '2,7p' "$0" | sed 's/^# \{0,1\}//'; exit 0 ;;
     *) echo "play-web.sh: unknown option $1 (see --help)" >&2; exit 2 ;;
   esac
 done

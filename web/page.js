@@ -75,6 +75,12 @@
     leaving = true;
     if (Module._glowcrater_page_hidden && !ended) Module._glowcrater_page_hidden(1);
   });
+  // Back from the browser's page cache: the same game goes on.
+  window.addEventListener('pageshow', (e) => {
+    if (!e.persisted) return;
+    leaving = false;
+    visibility();
+  });
 
   // On a phone the first tap also makes the page full screen, held upright where the browser
   // lets it. The audio starts at the first touch as well (emscripten's OpenAL waits for one).

@@ -24,3 +24,6 @@ set(CMAKE_CXX_COMPILER_LAUNCHER ${webEnv} ${CMAKE_CXX_COMPILER_LAUNCHER})
 set(CMAKE_CXX_LINKER_LAUNCHER ${webEnv})
 # The libraries are static: pkg-config names what they need in turn (libogg under libvorbis).
 set(PKG_CONFIG_ARGN --static)
+# A precompiled header made by emcc differs from one build folder to the next, and so every
+# compile that used it would miss in ccache: the browser build parses its headers each time.
+set(CMAKE_DISABLE_PRECOMPILE_HEADERS ON)

@@ -2,12 +2,26 @@
 
 #include <zlib.h>
 
-#include <bit>
 #include <cmath>
+#include <cstring>
 #include <limits>
 
 namespace services {
 namespace {
+
+// A float's bits and back, as a bit cast gives them (which some C++ libraries, the browser
+// build's among them, lack).
+std::uint32_t bitsOf(float f) {
+    std::uint32_t bits = 0;
+    std::memcpy(&bits, &f, sizeof bits);
+    return bits;
+}
+
+float floatOf(std::uint32_t bits) {
+    float f = 0.f;
+    std::memcpy(&f, &bits, sizeof f);
+    return f;
+}
 
 constexpr std::uint8_t kMagic[4] = {'G', 'C', 'R', 'N'};
 constexpr std::size_t kHeaderBytes = 10;
@@ -39,7 +53,7 @@ public:
     void u32(std::uint32_t v) {
         for (int i = 0; i < 4; ++i) byte(static_cast<std::uint8_t>(v >> (8 * i)));
     }
-    void real(float f) { u32(std::bit_cast<std::uint32_t>(f)); }
+    void real(float f) { u32(bitsOf(f)); }
     std::vector<std::uint8_t> out;
 };
 
@@ -108,7 +122,7 @@ public:
     bool real(float& f, float lo, float hi, const char* what) {
         std::uint32_t bits = 0;
         if (!u32(bits, what)) return false;
-        f = std::bit_cast<float>(bits);
+        f = floatOf(bits);
         return (std::isfinite(f) && f >= lo && f <= hi) ||
                fail(std::string(what) + " out of range");
     }
@@ -277,8 +291,7 @@ bool readStart(Reader& r, RunRecord& run) {
 
 // A frame, its time written only when it differs from the frame before's.
 void writeFrame(Writer& w, const RunFrame& f, float& time) {
-    const bool newTime =
-        std::bit_cast<std::uint32_t>(f.frameTime) != std::bit_cast<std::uint32_t>(time);
+    const bool newTime = bitsOf(f.frameTime) != bitsOf(time);
     w.byte(
         static_cast<std::uint8_t>((newTime ? kNewTime : 0) | (f.events.empty() ? 0 : kHasEvents) |
                                   (f.pauses.empty() ? 0 : kHasPauses) |

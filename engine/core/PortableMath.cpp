@@ -122,17 +122,23 @@ float atan2(float yf, float xf) {
 // The physics library and the rest of the process call the C library's names: they get the
 // same functions. (The executable's definitions come before the maths library's for every
 // shared library it loads.)
+// glibc declares them noexcept in C++; musl (the browser build's C library) does not.
+#ifdef __GLIBC__
+#define GLOWCRATER_LIBM_NOEXCEPT noexcept
+#else
+#define GLOWCRATER_LIBM_NOEXCEPT
+#endif
 extern "C" {
-float sinf(float x) noexcept {
+float sinf(float x) GLOWCRATER_LIBM_NOEXCEPT {
     return engine::math::sin(x);
 }
-float cosf(float x) noexcept {
+float cosf(float x) GLOWCRATER_LIBM_NOEXCEPT {
     return engine::math::cos(x);
 }
-void sincosf(float x, float* s, float* c) noexcept {
+void sincosf(float x, float* s, float* c) GLOWCRATER_LIBM_NOEXCEPT {
     engine::math::sincos(x, *s, *c);
 }
-float atan2f(float y, float x) noexcept {
+float atan2f(float y, float x) GLOWCRATER_LIBM_NOEXCEPT {
     return engine::math::atan2(y, x);
 }
 }
